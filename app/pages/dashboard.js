@@ -1,0 +1,6 @@
+import { pageHead } from '../markup.js';
+import { tr } from '../state.js';
+
+export function dash() {
+  return pageHead(tr('dashboard'), tr('welcome'));
+}
