@@ -36,6 +36,7 @@ windows: web
 	cmake --build $(WIN_OBJ) -j $(JOBS)
 	mkdir -p $(WIN_OUT)
 	cp $(WIN_OBJ)/VelanAluminium.exe $(WIN_EXE)
+	windows/build-installer.sh $(WIN_EXE) $(WIN_OUT)
 
 run: build
 	$(LAUNCHER)
