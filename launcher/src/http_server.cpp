@@ -1,0 +1,273 @@
+// The one translation unit that instantiates Beast: it compiles slowly.
+#include "http_server.hpp"
+
+#include "listen_options.hpp"
+#include "platform/platform.hpp"
+#include "static_site.hpp"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr std::size_t HEADER_SIZE_LIMIT = 16 * 1024;
+constexpr std::size_t BODY_SIZE_LIMIT = 64 * 1024;
+constexpr std::size_t READ_CHUNK = 4096;
+constexpr std::chrono::milliseconds QUIET_POLL{50};
+constexpr std::string_view PLAIN_TEXT = "text/plain; charset=utf-8";
+
+using Response = http::response<http::span_body<const char>>;
+
+// What the connections share with the server: the tree, the open connections
+// (so close() can drop them) and the request activity that waitForQuiet reads.
+class Session;
+struct Shared {
+    std::span<const TreeFile> tree;
+    std::mutex sessionsMutex;
+    std::unordered_set<Session*> sessions;
+    std::atomic<int> requestsInFlight{0};
+    std::atomic<Clock::rep> lastActivity{0};
+
+    void touch() noexcept { lastActivity = Clock::now().time_since_epoch().count(); }
+};
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared) {}
+
+    ~Session() {
+        const std::lock_guard lock(shared_.sessionsMutex);
+        shared_.sessions.erase(this);
+    }
+
+    void start() {
+        {
+            const std::lock_guard lock(shared_.sessionsMutex);
+            shared_.sessions.insert(this);
+        }
+        shared_.touch();
+        readHeader();
+    }
+
+    // Only called once no thread runs the server any more.
+    void drop() noexcept {
+        beast::error_code ignored;
+        stream_.socket().close(ignored);
+    }
+
+private:
+    // Between requests of a kept-alive connection nothing is timed; the header
+    // limit starts with the first byte of the next request.
+    void awaitNextRequest() {
+        if (buffer_.size() > 0) return readHeader();
+        stream_.expires_never();
+        stream_.async_read_some(buffer_.prepare(READ_CHUNK),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                    if (ec) return self->drop();
+                                    self->buffer_.commit(n);
+                                    self->readHeader();
+                                });
+    }
+
+    void readHeader() {
+        parser_.emplace();
+        parser_->header_limit(HEADER_SIZE_LIMIT);
+        parser_->body_limit(BODY_SIZE_LIMIT);
+        stream_.expires_after(HEADER_READ_LIMIT);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    self->onHeader(ec);
+                                });
+    }
+
+    void onHeader(beast::error_code ec) {
+        if (ec) return refuse(ec);
+        stream_.expires_never();
+        shared_.touch();
+        ++shared_.requestsInFlight;
+        inFlight_ = true;
+        if (parser_->is_done()) return answer();
+        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            if (ec) return self->refuse(ec);
+            self->answer();
+        });
+    }
+
+    // A request that cannot be read: a bad one gets a short error answer and
+    // the connection ends; a timed-out or vanished one just ends.
+    void refuse(beast::error_code ec) {
+        if (ec.category() != beast::error_code(http::error::end_of_stream).category() || ec == http::error::end_of_stream ||
+            ec == http::error::partial_message) {
+            return drop();
+        }
+        if (ec == http::error::header_limit) {
+            static constexpr std::string_view TOO_LARGE = "431 Request Header Fields Too Large\n";
+            return respond(http::status::request_header_fields_too_large, PLAIN_TEXT, TOO_LARGE, {}, false, false, 11);
+        }
+        if (ec == http::error::body_limit) {
+            static constexpr std::string_view BODY_TOO_LARGE = "413 Request Entity Too Large\n";
+            return respond(http::status::payload_too_large, PLAIN_TEXT, BODY_TOO_LARGE, {}, false, false, 11);
+        }
+        static constexpr std::string_view BAD_REQUEST = "400 Bad Request\n";
+        respond(http::status::bad_request, PLAIN_TEXT, BAD_REQUEST, {}, false, false, 11);
+    }
+
+    void answer() {
+        const auto& request = parser_->get();
+        const bool head = request.method() == http::verb::head;
+        if (!head && request.method() != http::verb::get) {
+            static constexpr std::string_view NOT_ALLOWED = "405 method not allowed\n";
+            return respond(http::status::method_not_allowed, PLAIN_TEXT, NOT_ALLOWED, {}, false,
+                           request.keep_alive(), request.version());
+        }
+        const std::string_view target(request.target().data(), request.target().size());
+        const SiteAnswer site = answerFor(shared_.tree, target);
+        respond(static_cast<http::status>(site.status), site.contentType, site.body, site.location, head,
+                request.keep_alive(), request.version());
+    }
+
+    void respond(http::status status, std::string_view type, std::string_view body, std::string_view location,
+                 bool head, bool keepAlive, unsigned version) {
+        response_ = Response{};
+        response_.version(version);
+        response_.result(status);
+        if (!type.empty()) response_.set(http::field::content_type, type);
+        if (!location.empty()) response_.set(http::field::location, location);
+        if (status == http::status::method_not_allowed) response_.set(http::field::allow, "GET, HEAD");
+        response_.content_length(body.size());
+        if (!head) response_.body() = {body.data(), body.size()};
+        response_.keep_alive(keepAlive);
+        http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            self->onWritten(ec);
+        });
+    }
+
+    void onWritten(beast::error_code ec) {
+        if (inFlight_) {
+            inFlight_ = false;
+            --shared_.requestsInFlight;
+        }
+        shared_.touch();
+        if (ec || !response_.keep_alive()) {
+            beast::error_code ignored;
+            stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            return drop();
+        }
+        awaitNextRequest();
+    }
+
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    Response response_;
+    Shared& shared_;
+    bool inFlight_ = false;
+};
+
+}  // namespace
+
+struct HttpServer::Impl {
+    // Declared before the io_context: the connections that it still holds
+    // deregister here when it is destroyed.
+    Shared shared;
+    net::io_context ioc;
+    tcp::acceptor acceptor{ioc};
+    std::vector<std::thread> threads;
+    bool closed = false;
+
+    void accept() {
+        acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+            if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+            if (!ec) {
+                platform::keepSocketPrivate(static_cast<platform::NativeSocket>(socket.native_handle()));
+                std::make_shared<Session>(std::move(socket), shared)->start();
+            }
+            accept();
+        });
+    }
+
+    void serve() {
+        for (;;) {
+            try {
+                ioc.run();
+                return;
+            } catch (...) {
+                // A failed connection must not end the server; keep running.
+            }
+        }
+    }
+};
+
+HttpServer::HttpServer(std::span<const TreeFile> tree) : impl_(std::make_unique<Impl>()) { impl_->shared.tree = tree; }
+
+HttpServer::~HttpServer() { close(); }
+
+bool HttpServer::listen(std::string_view host, std::uint16_t port) {
+    beast::error_code ec;
+    const auto address = net::ip::make_address(std::string(host), ec);
+    if (ec) return false;
+    const tcp::endpoint endpoint(address, port);
+    auto& acceptor = impl_->acceptor;
+    acceptor.open(endpoint.protocol(), ec);
+    if (ec) return false;
+    const auto socket = static_cast<platform::NativeSocket>(acceptor.native_handle());
+    platform::keepSocketPrivate(socket);
+    acceptor.set_option(net::socket_base::reuse_address(LISTEN_OPTIONS.reuseAddress), ec);
+    if (LISTEN_OPTIONS.exclusiveAddress) platform::setExclusiveAddressUse(socket);
+    acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) {
+        acceptor.close(ec);
+        return false;
+    }
+    return true;
+}
+
+std::uint16_t HttpServer::port() const {
+    beast::error_code ec;
+    const auto endpoint = impl_->acceptor.local_endpoint(ec);
+    return ec ? 0 : endpoint.port();
+}
+
+void HttpServer::start(unsigned threads) {
+    impl_->accept();
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i) impl_->threads.emplace_back([this] { impl_->serve(); });
+}
+
+void HttpServer::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit) {
+    const auto begin = Clock::now();
+    for (;;) {
+        const auto now = Clock::now();
+        const auto last = std::max(begin, Clock::time_point(Clock::duration(impl_->shared.lastActivity.load())));
+        if (now - begin >= limit) return;
+        if (impl_->shared.requestsInFlight.load() == 0 && now - last >= quiet) return;
+        std::this_thread::sleep_for(QUIET_POLL);
+    }
+}
+
+void HttpServer::close() {
+    if (impl_->closed) return;
+    impl_->closed = true;
+    impl_->ioc.stop();
+    for (auto& thread : impl_->threads) thread.join();
+    beast::error_code ignored;
+    impl_->acceptor.close(ignored);
+    const std::lock_guard lock(impl_->shared.sessionsMutex);
+    for (Session* session : impl_->shared.sessions) session->drop();
+}
