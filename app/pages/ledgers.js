@@ -1,10 +1,35 @@
-import { pageHead } from '../markup.js';
-import { bx, tr } from '../state.js';
+import { pageHead, panel } from '../markup.js';
+import { bx, state, tr } from '../state.js';
+import { addButton, bindAddButtons } from './add-form.js';
+import { partyPage } from './party-page.js';
+import { FOLD_ROWS, bindFold, foldedTable } from './row-fold.js';
+import { salesTable } from './sales-table.js';
+import { simpleCrud } from './simple-crud.js';
 
-export const purchase = () => pageHead(tr('purchase'), bx('সরবরাহকারী থেকে অ্যালুমিনিয়াম, গ্লাস ও ফিটিংস ক্রয়', 'Purchase aluminium, glass and fittings from suppliers'));
-export const sales = () => pageHead(tr('sales'), bx('বিক্রি, পরিশোধ ও বাকি হিসাব', 'Sales, payment and due accounts'));
-export const customers = () => pageHead(tr('customers'), bx('গ্রাহকের যোগাযোগ ও বাকি', 'Customer contact and dues'));
-export const suppliers = () => pageHead(tr('suppliers'), bx('সরবরাহকারীর যোগাযোগ ও পাওনা', 'Supplier contact and payable'));
-export const expenses = () => pageHead(tr('expenses'), bx('দোকান, পরিবহন, কাটিং ও অন্যান্য খরচ', 'Shop, transport, cutting and other expenses'));
+// Each page takes how many of its latest rows to draw.
+export const purchase = (shown) => simpleCrud('purchases', tr('purchase'),
+  bx('সরবরাহকারী থেকে অ্যালুমিনিয়াম, গ্লাস ও ফিটিংস ক্রয়', 'Purchase aluminium, glass and fittings from suppliers'),
+  state.db.purchases, ['date', 'supplier', 'product', 'qty', 'total'], shown);
 
-export function bindLedger() {}
+export const sales = (shown = FOLD_ROWS) => pageHead(tr('sales'), bx('বিক্রি, পরিশোধ ও বাকি হিসাব', 'Sales, payment and due accounts'), addButton('sales'))
+  + panel(foldedTable(state.db.sales, shown, salesTable));
+
+export const customers = (shown) => partyPage('customers', tr('customers'),
+  bx('গ্রাহকের যোগাযোগ ও বাকি', 'Customer contact and dues'), state.db.customers, shown);
+
+export const suppliers = (shown) => partyPage('suppliers', tr('suppliers'),
+  bx('সরবরাহকারীর যোগাযোগ ও পাওনা', 'Supplier contact and payable'), state.db.suppliers, shown);
+
+export const expenses = (shown) => simpleCrud('expenses', tr('expenses'),
+  bx('দোকান, পরিবহন, কাটিং ও অন্যান্য খরচ', 'Shop, transport, cutting and other expenses'),
+  state.db.expenses, ['date', 'category', 'note', 'amount'], shown);
+
+const LEDGER_PAGES = { purchase, sales, customers, suppliers, expenses };
+
+export function bindLedger(main) {
+  bindAddButtons(main);
+  bindFold(main, (shown) => {
+    main.innerHTML = LEDGER_PAGES[state.page](shown);
+    bindLedger(main);
+  });
+}
