@@ -1,8 +1,66 @@
-import { pageHead } from '../markup.js';
-import { bx, tr } from '../state.js';
+import { esc } from '../html.js';
+import { chip, options, pageHead, panel, table } from '../markup.js';
+import { state, tr, bx, money, productName } from '../state.js';
+import { commit } from '../shell.js';
+import { filterProducts } from './product-filter.js';
+import { PRODUCT_CATEGORIES, removeProduct, stockKind } from './product-records.js';
+import { categoryLabel, productModal } from './product-modal.js';
 
-export function products() {
-  return pageHead(tr('products'), bx('ছবি, সাইজ, কালার/ফিনিশ ও স্টকসহ পণ্য তালিকা', 'Products with image, size, finish and stock'));
+const GRID_CARDS = 6;
+
+function productCard(p) {
+  return `<div class="product-card"><img src="${esc(p.image)}" alt=""><h4>${esc(productName(p))}</h4><p>${esc(p.size)} • ${esc(p.color)} • ${esc(p.qty)} ${esc(p.unit)}</p></div>`;
 }
 
-export function bindProducts() {}
+function productRow(p) {
+  const id = esc(p.id);
+  return `<tr><td><img class="product-thumb" src="${esc(p.image)}" alt=""></td>`
+    + `<td><b>${esc(productName(p))}</b><br><small>${esc(p.note)}</small></td>`
+    + `<td>${categoryLabel(p.category)}</td><td>${esc(p.company)}</td><td>${esc(p.code)}</td>`
+    + `<td>${esc(p.size)}</td><td>${esc(p.color)}</td>`
+    + `<td>${chip(stockKind(p.qty), `${esc(p.qty)} ${esc(p.unit)}`)}</td><td>${money(p.sell)}</td>`
+    + `<td><button type="button" class="ghost editp" data-id="${id}">${tr('edit')}</button> `
+    + `<button type="button" class="danger delp" data-id="${id}">${tr('delete')}</button></td></tr>`;
+}
+
+export function productTable(rows) {
+  return table(['image', 'name', 'category', 'company', 'code', 'size', 'color', 'stock', 'price', 'action'].map(tr),
+    rows.map(productRow).join(''));
+}
+
+export function products() {
+  const list = state.db.products;
+  const add = `<button type="button" id="addProduct" class="primary">＋ ${tr('addProduct')}</button>`;
+  const tools = `<div class="toolbar"><input id="productSearch" type="search" class="search" placeholder="${tr('search')}">`
+    + `<select id="catFilter" class="search" style="flex:0 0 200px">${options(['', ...PRODUCT_CATEGORIES], (c) => tr(c || 'all'), '')}</select></div>`;
+  const grid = `<div class="product-grid">${list.slice(0, GRID_CARDS).map(productCard).join('')}</div>`;
+  return pageHead(tr('products'), bx('ছবি, সাইজ, কালার/ফিনিশ ও স্টকসহ পণ্য তালিকা', 'Products with image, size, finish and stock'), add)
+    + panel(`${tools}${grid}<div id="productTable">${productTable(list)}</div>`);
+}
+
+function deleteProduct(id) {
+  if (confirm('Delete product?')) commit((db) => removeProduct(db, id));
+}
+
+function editProduct(id) {
+  const p = state.db.products.find((x) => x.id === id);
+  if (p) productModal(p);
+}
+
+// Wires the page. The table's buttons are handled where the table sits, so
+// rows redrawn by the search need no wiring of their own.
+export function bindProducts(main) {
+  const search = main.querySelector('#productSearch');
+  const category = main.querySelector('#catFilter');
+  const holder = main.querySelector('#productTable');
+  const redraw = () => { holder.innerHTML = productTable(filterProducts(state.db.products, search.value, category.value)); };
+  main.querySelector('#addProduct').addEventListener('click', () => productModal());
+  search.addEventListener('input', redraw);
+  category.addEventListener('change', redraw);
+  holder.addEventListener('click', (event) => {
+    const button = event.target.closest('.editp, .delp');
+    if (!button) return;
+    if (button.classList.contains('editp')) editProduct(button.dataset.id);
+    else deleteProduct(button.dataset.id);
+  });
+}
