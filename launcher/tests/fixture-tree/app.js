@@ -1,0 +1,1 @@
+console.log("fixture \u09a4");
