@@ -17,7 +17,7 @@ ManifestSupportedOS all
 !define EXE_NAME "VelanAluminium.exe"
 !define UNINSTALLER "Uninstall.exe"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TamwickVelanAluminiumManager"
-!define DATA_DIR "$LOCALAPPDATA\Tamwick\VelanAluminiumManager"
+!define DATA_DIR "$LOCALAPPDATA\Tamwick\VelanAluminiumManager\BrowserProfile"
 ; A silent run waits this many seconds for a running copy to close.
 !define SILENT_WAIT_SECONDS 120
 
@@ -41,6 +41,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 !define MUI_UNICON "${APP_ICON}"
 !define MUI_ABORTWARNING
 
+!define MUI_WELCOMEPAGE_TEXT "This installs ${PRODUCT} ${VERSION} for you, without administrator rights.$\r$\n$\r$\nIt adds shortcuts on the Desktop and in the Start Menu; the app opens in a window of its own.$\r$\n$\r$\nIf an earlier version is open, Setup asks you to close it first. The shop's data is kept.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
