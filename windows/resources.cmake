@@ -1,9 +1,6 @@
 # Windows resources of VelanAluminium.exe: the icon rendered from the web
 # tree's SVG, the version information and the application manifest.
 
-if(NOT CMAKE_RC_COMPILER)
-  set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-endif()
 enable_language(RC)
 
 set(RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR}/resources)

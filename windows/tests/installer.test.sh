@@ -137,7 +137,7 @@ printf 'x' >>"$installed_exe"
 wine "$installed_exe" &
 app_pid=$!
 check "the installed app serves $APP_URL" wait_for 20 serving
-check "the app made the browser-profile folder" [ -d "$profile_dir" ]
+check "the app made the browser-profile folder" wait_for 10 test -d "$profile_dir"
 mkdir -p "$profile_dir/Default/Local Storage"
 echo "the shop's records" >"$profile_dir/Default/Local Storage/records"
 
