@@ -146,7 +146,7 @@ echo "the shop's records" >"$profile_dir/Default/Local Storage/records"
 wine "$SETUP" /S &
 setup_pid=$!
 sleep 3
-check "the upgrade waits while the app runs" kill -0 "$setup_pid"
+check "the upgrade waits while the app runs" kill -0 "$setup_pid" 2>/dev/null
 check "the running program is left alone" sh -c '! cmp -s "$1" "$2"' - "$EXE" "$installed_exe"
 touch "$edge_dir/close-window"
 check "closing the window ends the app" wait_for 20 sh -c '! kill -0 "$1" 2>/dev/null' - "$app_pid"
