@@ -25,8 +25,9 @@ export async function waitForPort(port, open = true, timeoutMs = 10000) {
 
 // Starts the real launcher serving without a browser window; stop() ends it
 // and waits until the port is free again.
+// A port still held by another run is waited for a while first.
 export async function startLauncher(binary = LAUNCHER) {
-  if (await portOpen(19739)) throw new Error('port 19739 is already in use');
+  await waitForPort(19739, false, 180000);
   const child = spawn(binary, ['--no-browser'], { stdio: 'ignore' });
   await waitForPort(19739);
   return {
