@@ -108,7 +108,7 @@ reg_value() { # reg_value <name>: the data of a value of the uninstall key
 }
 
 if serving; then
-  echo "port 19739 is already in use; cannot test the installed app"
+  echo "port 19739 is already in use; cannot test the installed app (tools/private-net.sh gives a loopback of its own)"
   exit 1
 fi
 
@@ -137,6 +137,7 @@ printf 'x' >>"$installed_exe"
 wine "$installed_exe" &
 app_pid=$!
 check "the installed app serves $APP_URL" wait_for 20 serving
+check "the installed app answers with the page" sh -c 'curl -s "$1" | cmp -s - "$2"' - "$APP_URL" "$ROOT/build/web/index.html"
 check "the app made the browser-profile folder" wait_for 10 test -d "$profile_dir"
 mkdir -p "$profile_dir/Default/Local Storage"
 echo "the shop's records" >"$profile_dir/Default/Local Storage/records"
