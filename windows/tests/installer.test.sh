@@ -74,23 +74,15 @@ start_menu_lnk="$(winpath "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")/Micros
 desktop_lnk="$(winpath "$(wine cmd /c 'echo %USERPROFILE%' | tr -d '\r')")/Desktop/$PRODUCT.lnk"
 profile_dir="$local_appdata/Tamwick/VelanAluminiumManager/BrowserProfile"
 
-# An app window that stays open until the file close-window appears next to
-# it, placed where the launcher looks first.
+# The launcher tests' fake browser, placed where the launcher looks first:
+# it logs what it fetched and keeps the app open for APP_OPEN_MS.
+APP_OPEN_MS=12000
 edge_dir="$WINEPREFIX/drive_c/Program Files (x86)/Microsoft/Edge/Application"
 mkdir -p "$edge_dir"
-cat >"$work/fake-browser.c" <<'EOF'
-#include <windows.h>
-#include <wchar.h>
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR args, int show) {
-  (void)instance; (void)previous; (void)args; (void)show;
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(NULL, path, MAX_PATH);
-  wcscpy(wcsrchr(path, L'\\') + 1, L"close-window");
-  for (int i = 0; i < 1200 && GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
-  return 0;
-}
-EOF
-x86_64-w64-mingw32-gcc -municode -mwindows -o "$edge_dir/msedge.exe" "$work/fake-browser.c"
+x86_64-w64-mingw32-g++-posix -O1 -static -o "$edge_dir/msedge.exe" \
+  "$ROOT/windows/tests/fake-browser.cpp" -lws2_32
+FAKE_LOG=$(winepath -w "$work/browser.log" 2>/dev/null)
+export FAKE_LOG FAKE_STAY_MS=$APP_OPEN_MS
 
 wait_for() { # wait_for <seconds> <command...>: true once the command succeeds
   tries=$(($1 * 5))
@@ -131,6 +123,7 @@ for pair in "DisplayName=$PRODUCT" "DisplayVersion=0.9.0" "Publisher=Tamwick" \
 done
 
 # --- The installed app serves while its window is open ---
+# Everything up to the upgrade's wait runs within APP_OPEN_MS of the start.
 
 # Marks the installed program as the old one: an appended byte leaves it runnable.
 printf 'x' >>"$installed_exe"
@@ -138,6 +131,7 @@ wine "$installed_exe" &
 app_pid=$!
 check "the installed app serves $APP_URL" wait_for 20 serving
 check "the installed app answers with the page" sh -c 'curl -s "$1" | cmp -s - "$2"' - "$APP_URL" "$ROOT/build/web/index.html"
+check "the app window got the page" wait_for 10 grep -qsx "first HTTP/1.1 200 OK" "$work/browser.log"
 check "the app made the browser-profile folder" wait_for 10 test -d "$profile_dir"
 mkdir -p "$profile_dir/Default/Local Storage"
 echo "the shop's records" >"$profile_dir/Default/Local Storage/records"
@@ -149,8 +143,7 @@ setup_pid=$!
 sleep 3
 check "the upgrade waits while the app runs" kill -0 "$setup_pid" 2>/dev/null
 check "the running program is left alone" sh -c '! cmp -s "$1" "$2"' - "$EXE" "$installed_exe"
-touch "$edge_dir/close-window"
-check "closing the window ends the app" wait_for 20 sh -c '! kill -0 "$1" 2>/dev/null' - "$app_pid"
+check "the app ends with its window" wait_for 20 sh -c '! kill -0 "$1" 2>/dev/null' - "$app_pid"
 wait "$app_pid" || true
 check "the upgrade completes once the app is closed" wait "$setup_pid"
 check "the upgrade replaced the program" cmp -s "$EXE" "$installed_exe"
