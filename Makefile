@@ -55,7 +55,7 @@ test-unit:
 	node --test tests/unit/
 
 test-e2e:
-	node --test --test-concurrency=1 tests/e2e/
+	tools/private-net.sh node --test --test-concurrency=1 tests/e2e/
 
 test-windows:
 	windows/tests/run.sh

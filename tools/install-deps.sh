@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="build-essential cmake pkg-config libboost1.81-dev libgtest-dev
+PACKAGES="build-essential cmake pkg-config libboost1.81-dev libgtest-dev iproute2 util-linux
   nodejs npm curl ca-certificates chromium fonts-noto-core xvfb xauth
   g++-mingw-w64-x86-64-posix wine nsis icoutils librsvg2-bin wrk nginx-light"
 

@@ -114,8 +114,6 @@ test('names with markup characters show literally in tables, cards and inputs', 
   const app = await openApp();
   try {
     const name = `<b>Tom's</b> & "Jerry" <img src=x onerror=alert(1)>`;
-    const doc = await app.page.evaluate(() => null);
-    assert.equal(doc, null);
     await storeDocument(app, JSON.stringify({
       products: [{ id: 'P1', category: 'glass', nameBn: name, nameEn: name, company: name, code: '"c"', unit: 'পিস', qty: 5, buy: 1, sell: 2, size: '<5>', color: '&amp;', image: 'assets/glass-clear.svg', note: name }],
       purchases: [], sales: [{ id: '"><i>', date: '2026-01-01', customer: name, product: name, qty: 1, total: 5, paid: 1 }],
@@ -136,8 +134,7 @@ test('names with markup characters show literally in tables, cards and inputs', 
     assert.ok((await page.locator('#main tbody tr').innerText()).includes(name));
     await navigate(page, 'settings');
     assert.equal(await page.inputValue('#setShop'), name);
-    assert.equal(await page.locator('#main b, #main img[src="x"], #main i').count() > 0
-      && await page.locator('#main img[src="x"]').count(), 0);
+    assert.equal(await page.locator('img[src="x"], #main td > i').count(), 0, 'no markup got through');
     assert.deepEqual(app.dialogs, []);
   } finally {
     await app.close();
@@ -172,9 +169,12 @@ test('on narrow windows the sidebar is a drawer that a page choice closes', asyn
 test('a change survives the browser being killed right after it was saved', async () => {
   const profileDir = newProfileDir();
   const first = await openKillableApp(profileDir);
-  await addCuttingJob(first.page, 'বিদ্যুৎ বিভ্রাট');
-  await first.page.waitForFunction(() => document.getElementById('modalRoot').innerHTML === '');
-  await first.kill();
+  try {
+    await addCuttingJob(first.page, 'বিদ্যুৎ বিভ্রাট');
+    await first.page.waitForFunction(() => document.getElementById('modalRoot').innerHTML === '');
+  } finally {
+    await first.kill();
+  }
   const app = await openApp({ profileDir });
   try {
     assert.equal(await badge(app.page), '4');

@@ -44,7 +44,7 @@ export async function openApp({ profileDir = newProfileDir(), viewport = { width
 // A browser as its own process, driven over the debugging protocol, so a
 // test can kill it the way a power cut would.
 export async function openKillableApp(profileDir) {
-  const child = spawn(CHROMIUM, [...CHROMIUM_ARGS, '--headless', `--user-data-dir=${profileDir}`,
+  const child = spawn(CHROMIUM, [...CHROMIUM_ARGS, '--headless', '--window-size=1280,800', `--user-data-dir=${profileDir}`,
     '--remote-debugging-port=0', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
   const endpoint = await new Promise((resolve, reject) => {
     let text = '';
