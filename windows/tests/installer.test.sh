@@ -95,6 +95,10 @@ wait_for() { # wait_for <seconds> <command...>: true once the command succeeds
   return 1
 }
 serving() { curl -s -o /dev/null -f --max-time 2 "$APP_URL"; }
+serves_page() { curl -s --max-time 2 "$APP_URL" | cmp -s - "$ROOT/build/web/index.html"; }
+differs() { ! cmp -s "$1" "$2"; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+no_uninstall_key() { ! wine reg query "$UNINST_KEY" >/dev/null 2>&1; }
 reg_value() { # reg_value <name>: the data of a value of the uninstall key
   wine reg query "$UNINST_KEY" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
@@ -130,7 +134,7 @@ printf 'x' >>"$installed_exe"
 wine "$installed_exe" &
 app_pid=$!
 check "the installed app serves $APP_URL" wait_for 20 serving
-check "the installed app answers with the page" sh -c 'curl -s "$1" | cmp -s - "$2"' - "$APP_URL" "$ROOT/build/web/index.html"
+check "the installed app answers with the page" serves_page
 check "the app window got the page" wait_for 10 grep -qsx "first HTTP/1.1 200 OK" "$work/browser.log"
 check "the app made the browser-profile folder" wait_for 10 test -d "$profile_dir"
 mkdir -p "$profile_dir/Default/Local Storage"
@@ -142,8 +146,8 @@ wine "$SETUP" /S &
 setup_pid=$!
 sleep 3
 check "the upgrade waits while the app runs" kill -0 "$setup_pid" 2>/dev/null
-check "the running program is left alone" sh -c '! cmp -s "$1" "$2"' - "$EXE" "$installed_exe"
-check "the app ends with its window" wait_for 20 sh -c '! kill -0 "$1" 2>/dev/null' - "$app_pid"
+check "the running program is left alone" differs "$EXE" "$installed_exe"
+check "the app ends with its window" wait_for 20 ended "$app_pid"
 wait "$app_pid" || true
 check "the upgrade completes once the app is closed" wait "$setup_pid"
 check "the upgrade replaced the program" cmp -s "$EXE" "$installed_exe"
@@ -158,7 +162,7 @@ wineserver -w
 check "the uninstall removed the program folder" [ ! -e "$install_dir" ]
 check "the uninstall removed the Start Menu shortcut" [ ! -e "$start_menu_lnk" ]
 check "the uninstall removed the Desktop shortcut" [ ! -e "$desktop_lnk" ]
-check "the uninstall removed the uninstall key" sh -c '! wine reg query "$1" >/dev/null 2>&1' - "$UNINST_KEY"
+check "the uninstall removed the uninstall key" no_uninstall_key
 check "the uninstall kept the shop's data" grep -qx "the shop's records" "$profile_dir/Default/Local Storage/records"
 
 [ "$failures" -eq 0 ] || { echo "$failures installer check(s) failed"; exit 1; }
