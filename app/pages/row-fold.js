@@ -7,7 +7,7 @@ export const FOLD_ROWS = 300;
 
 function foldBar(total, shown, hidden) {
   const step = Math.min(FOLD_ROWS, hidden);
-  return `<div class="toolbar"><span>${bx(`মোট ${total}টির মধ্যে সর্বশেষ ${shown}টি দেখানো হচ্ছে`, `Showing the latest ${shown} of ${total}`)}</span>`
+  return `<div class="toolbar"><small>${bx(`মোট ${total}টির মধ্যে সর্বশেষ ${shown}টি দেখানো হচ্ছে`, `Showing the latest ${shown} of ${total}`)}</small>`
     + `<button type="button" class="ghost" data-unfold="${shown + step}">${bx(`আগের ${step}টি দেখুন`, `Show ${step} earlier`)}</button>`
     + `<button type="button" class="ghost" data-unfold="${total}">${bx('সব দেখুন', 'Show all')}</button></div>`;
 }
