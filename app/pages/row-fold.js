@@ -3,7 +3,7 @@ import { latestRows } from './ledger-records.js';
 
 // How many of the latest rows a long list draws at first: drawing thousands
 // of table rows at once keeps the page from opening promptly.
-export const FOLD_ROWS = 300;
+export const FOLD_ROWS = 100;
 
 function foldBar(total, shown, hidden) {
   const step = Math.min(FOLD_ROWS, hidden);

@@ -186,6 +186,33 @@ test('a refused file changes neither the document, nor storage, nor the page', a
   }
 });
 
+test('a restore the browser refuses to save is not announced and leaves the earlier document', async () => {
+  const app = await openApp();
+  try {
+    const { page } = app;
+    await page.addInitScript(() => {
+      IDBObjectStore.prototype.put = function refuse() {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await page.reload();
+    await page.waitForSelector('#nav .navbtn');
+    const file = join(folder, 'unsaved.json');
+    writeFileSync(file, JSON.stringify(shopDocument(9)));
+    await navigate(page, 'backup');
+    const dialog = await restore(app, file);
+    assert.notEqual(dialog, RESTORED);
+    assert.match(dialog, /সংরক্ষণ হয়নি/);
+    await page.waitForTimeout(200);
+    assert.equal(app.dialogs.length, 1);
+    assert.equal(await badge(page), '3');
+    await navigate(page, 'settings');
+    assert.equal(await page.inputValue('#setShop'), 'কোরভেল ভেলান অ্যালুমিনিয়াম');
+  } finally {
+    await app.close();
+  }
+});
+
 test('a chosen file that can no longer be read is refused', async () => {
   const app = await openApp();
   try {

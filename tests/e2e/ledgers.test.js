@@ -148,30 +148,30 @@ function shopWithSales(count) {
 
 test('a long list draws its latest rows first, in document order, and every older one on request', async () => {
   await withApp(async (page) => {
-    await startFrom(page, shopWithSales(700));
+    await startFrom(page, shopWithSales(250));
     await page.click('.langbtn[data-lang="en"]');
     await navigate(page, 'sales');
     const ids = async () => (await rowTexts(page)).map((r) => r[0]);
     const steps = [
-      [null, 300, 'SO-401'],
-      ['#main [data-unfold]:text("Show 300 earlier")', 600, 'SO-101'],
-      ['#main [data-unfold]:text("Show all")', 700, 'SO-1'],
+      [null, 100, 'SO-151'],
+      ['#main [data-unfold]:text("Show 100 earlier")', 200, 'SO-51'],
+      ['#main [data-unfold]:text("Show all")', 250, 'SO-1'],
     ];
     for (const [button, count, first] of steps) {
       if (button) await page.click(button);
       const shown = await ids();
       assert.equal(shown.length, count);
       assert.equal(shown[0], first);
-      assert.equal(shown.at(-1), 'SO-700');
+      assert.equal(shown.at(-1), 'SO-250');
     }
     assert.equal(await page.$('#main [data-unfold]'), null);
 
     await navigate(page, 'sales');
-    assert.match(await page.textContent('#main .panel .toolbar'), /Showing the latest 300 of 700/);
+    assert.match(await page.textContent('#main .panel .toolbar'), /Showing the latest 100 of 250/);
     await addThroughForm(page, { customer: 'New', product: 'P', qty: '1', total: '10', paid: '10' });
     const shown = await ids();
-    assert.equal(shown.length, 300);
+    assert.equal(shown.length, 100);
     assert.match(shown.at(-1), /^S\d{13}$/);
-    assert.match(await page.textContent('#main .panel .toolbar'), /Showing the latest 300 of 701/);
+    assert.match(await page.textContent('#main .panel .toolbar'), /Showing the latest 100 of 251/);
   });
 });

@@ -78,7 +78,7 @@ describe('folded lists', () => {
     assert.equal(shown.length, FOLD_ROWS);
     assert.equal(shown[0], 'n5');
     assert.equal(shown.at(-1), `n${FOLD_ROWS + 4}`);
-    assert.match(markup, /data-unfold="305">Show 5 earlier</);
+    assert.match(markup, new RegExp(`data-unfold="${FOLD_ROWS + 5}">Show 5 earlier<`));
     assert.match(markup, new RegExp(`data-unfold="${records.length}">Show all<`));
   });
 
