@@ -115,3 +115,28 @@ test('the dialog refuses fractions and empty required fields, and stores an empt
     }
   });
 });
+
+test('a long register shows its latest jobs first; all of them on request, and still adds after unfolding', async () => {
+  const app = await openApp();
+  try {
+    const { page } = app;
+    const jobs = Array.from({ length: 150 }, (_, i) => ({ id: `CT-${i + 1}`, date: '2026-01-02', customer: 'C', job: 'J', width: 1, height: 1, qty: 1, waste: 0, status: 'চলমান' }));
+    const doc = { products: [], purchases: [], sales: [], customers: [], suppliers: [], expenses: [], cuttings: jobs, settings: { shop: 'S', phone: '', address: '' } };
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
+    await page.reload();
+    await page.waitForSelector('#nav .navbtn');
+    await navigate(page, 'cutting');
+    assert.equal(await badge(page), '150');
+    let ids = (await rowTexts(page)).map((r) => r[0]);
+    assert.deepEqual([ids.length, ids[0], ids.at(-1)], [100, 'CT-51', 'CT-150']);
+    await page.click('#main [data-unfold]:last-child');
+    ids = (await rowTexts(page)).map((r) => r[0]);
+    assert.deepEqual([ids.length, ids[0], ids.at(-1)], [150, 'CT-1', 'CT-150']);
+    await typeJob(page, JOB);
+    await page.waitForFunction(() => !document.querySelector('#modalRoot .modal'));
+    assert.equal(await badge(page), '151');
+    assert.equal((await rowTexts(page)).at(-1)[8], WAITING);
+  } finally {
+    await app.close();
+  }
+});
