@@ -5,12 +5,12 @@
 import { build } from 'esbuild';
 import { createHash } from 'node:crypto';
 import { cp, mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
-import { dirname, join, relative } from 'node:path';
+import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const SOURCE = join(ROOT, 'web');
-const OUT = process.argv[2] ? join(process.cwd(), process.argv[2]) : join(ROOT, 'build', 'web');
+const OUT = process.argv[2] ? resolve(process.argv[2]) : join(ROOT, 'build', 'web');
 const WORKER = 'sw.js';
 const DIGEST_MARK = '__TREE_DIGEST__';
 
