@@ -1,6 +1,6 @@
 import { field, input, modalHead } from '../markup.js';
 import { commit, modal, onSubmit } from '../shell.js';
-import { state, tr } from '../state.js';
+import { tr } from '../state.js';
 import { ADD_FIELDS, addedRecord } from './ledger-records.js';
 
 // The party forms label their name field like the party table's name column.
@@ -8,6 +8,11 @@ const NAME_LABELS = { customers: 'customer', suppliers: 'supplier' };
 
 export function addButton(collection) {
   return `<button type="button" class="primary" data-addsimple="${collection}">＋ ${tr('add')}</button>`;
+}
+
+// A dialog form's submit button, set apart beneath its fields.
+export function saveButton(text) {
+  return `<button type="submit" class="primary" style="margin-top:12px">${text}</button>`;
 }
 
 function fieldLabel(collection, key) {
@@ -18,7 +23,7 @@ export function simpleForm(collection) {
   const fields = ADD_FIELDS[collection]
     .map(([key, type]) => field(fieldLabel(collection, key), input(`f_${key}`, type, null, 'required')))
     .join('');
-  return `<form id="simpleForm"><div class="formgrid">${fields}</div><button type="submit" class="primary" style="margin-top:12px">${tr('save')}</button></form>`;
+  return `<form id="simpleForm"><div class="formgrid">${fields}</div>${saveButton(tr('save'))}</form>`;
 }
 
 // Opens the add form of a collection; a saved record closes it and redraws

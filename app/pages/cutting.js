@@ -2,6 +2,7 @@ import { esc } from '../html.js';
 import { chip, field, input, modalHead, pageHead, panel, table } from '../markup.js';
 import { commit, modal, onSubmit } from '../shell.js';
 import { bx, state, tr } from '../state.js';
+import { saveButton } from './add-form.js';
 import { addedCutting, cuttingChipKind } from './ledger-records.js';
 import { FOLD_ROWS, bindFold, foldedTable } from './row-fold.js';
 
@@ -33,7 +34,7 @@ const CUT_FIELDS = [
 function cutForm() {
   const fields = CUT_FIELDS.map(([text, id, type, attrs]) => field(text, input(id, type, null, attrs))).join('')
     + field('ওয়েস্টেজ %', input('cws', 'number', 5));
-  return `<form id="cutForm"><div class="formgrid">${fields}</div><button type="submit" class="primary" style="margin-top:12px">সেইভ</button></form>`;
+  return `<form id="cutForm"><div class="formgrid">${fields}</div>${saveButton('সেইভ')}</form>`;
 }
 
 // Opens the add dialog; a saved job redraws the navigation too, so its badge
