@@ -58,7 +58,7 @@ test-e2e:
 	tools/private-net.sh node --test --test-concurrency=1 tests/e2e/
 
 test-windows:
-	windows/tests/run.sh
+	tools/private-net.sh windows/tests/run.sh
 
 bench: build
 	bench/run.sh
