@@ -6,14 +6,17 @@
 #include "static_site.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -30,9 +33,8 @@ constexpr std::size_t HEADER_SIZE_LIMIT = 16 * 1024;
 constexpr std::size_t BODY_SIZE_LIMIT = 64 * 1024;
 constexpr std::size_t READ_CHUNK = 4096;
 constexpr std::chrono::milliseconds QUIET_POLL{50};
+constexpr std::chrono::seconds LINGER_LIMIT{1};
 constexpr std::string_view PLAIN_TEXT = "text/plain; charset=utf-8";
-
-using Response = http::response<http::span_body<const char>>;
 
 // What the connections share with the server: the tree, the open connections
 // (so close() can drop them) and the request activity that waitForQuiet reads.
@@ -118,14 +120,14 @@ private:
         }
         if (ec == http::error::header_limit) {
             static constexpr std::string_view TOO_LARGE = "431 Request Header Fields Too Large\n";
-            return respond(http::status::request_header_fields_too_large, PLAIN_TEXT, TOO_LARGE, {}, false, false, 11);
+            return respond({http::status::request_header_fields_too_large, PLAIN_TEXT, TOO_LARGE});
         }
         if (ec == http::error::body_limit) {
             static constexpr std::string_view BODY_TOO_LARGE = "413 Request Entity Too Large\n";
-            return respond(http::status::payload_too_large, PLAIN_TEXT, BODY_TOO_LARGE, {}, false, false, 11);
+            return respond({http::status::payload_too_large, PLAIN_TEXT, BODY_TOO_LARGE});
         }
         static constexpr std::string_view BAD_REQUEST = "400 Bad Request\n";
-        respond(http::status::bad_request, PLAIN_TEXT, BAD_REQUEST, {}, false, false, 11);
+        respond({http::status::bad_request, PLAIN_TEXT, BAD_REQUEST});
     }
 
     void answer() {
@@ -133,27 +135,47 @@ private:
         const bool head = request.method() == http::verb::head;
         if (!head && request.method() != http::verb::get) {
             static constexpr std::string_view NOT_ALLOWED = "405 method not allowed\n";
-            return respond(http::status::method_not_allowed, PLAIN_TEXT, NOT_ALLOWED, {}, false,
-                           request.keep_alive(), request.version());
+            return respond({http::status::method_not_allowed, PLAIN_TEXT, NOT_ALLOWED, {}, "GET, HEAD", false,
+                            request.keep_alive(), request.version()});
         }
         const std::string_view target(request.target().data(), request.target().size());
         const SiteAnswer site = answerFor(shared_.tree, target);
-        respond(static_cast<http::status>(site.status), site.contentType, site.body, site.location, head,
-                request.keep_alive(), request.version());
+        respond({static_cast<http::status>(site.status), site.contentType, site.body, site.location, {}, head,
+                 request.keep_alive(), request.version()});
     }
 
-    void respond(http::status status, std::string_view type, std::string_view body, std::string_view location,
-                 bool head, bool keepAlive, unsigned version) {
-        response_ = Response{};
-        response_.version(version);
-        response_.result(status);
-        if (!type.empty()) response_.set(http::field::content_type, type);
-        if (!location.empty()) response_.set(http::field::location, location);
-        if (status == http::status::method_not_allowed) response_.set(http::field::allow, "GET, HEAD");
-        response_.content_length(body.size());
-        if (!head) response_.body() = {body.data(), body.size()};
-        response_.keep_alive(keepAlive);
-        http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    struct Reply {
+        http::status status;
+        std::string_view type;
+        std::string_view body;
+        std::string_view location = {};
+        std::string_view allow = {};
+        bool head = false;
+        bool keepAlive = false;
+        unsigned version = 11;
+    };
+
+    // The header is written by hand into a reused buffer and sent together
+    // with the body, which stays where the compiled-in tree holds it.
+    void respond(const Reply& reply) {
+        const auto line = [this](std::string_view name, std::string_view value) {
+            header_.append(name).append(": ").append(value).append("\r\n");
+        };
+        header_.assign(reply.version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ");
+        header_.append(std::to_string(static_cast<unsigned>(reply.status))).append(" ");
+        const auto reason = http::obsolete_reason(reply.status);
+        header_.append(reason.data(), reason.size()).append("\r\n");
+        if (!reply.type.empty()) line("Content-Type", reply.type);
+        if (!reply.location.empty()) line("Location", reply.location);
+        if (!reply.allow.empty()) line("Allow", reply.allow);
+        line("Content-Length", std::to_string(reply.body.size()));
+        if (reply.version != 10 && !reply.keepAlive) line("Connection", "close");
+        if (reply.version == 10 && reply.keepAlive) line("Connection", "keep-alive");
+        header_.append("\r\n");
+        keepAlive_ = reply.keepAlive;
+        const std::array<net::const_buffer, 2> buffers = {
+            net::buffer(header_), net::buffer(reply.body.data(), reply.head ? 0 : reply.body.size())};
+        net::async_write(stream_, buffers, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             self->onWritten(ec);
         });
     }
@@ -164,48 +186,97 @@ private:
             --shared_.requestsInFlight;
         }
         shared_.touch();
-        if (ec || !response_.keep_alive()) {
-            beast::error_code ignored;
-            stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            return drop();
-        }
+        if (ec) return drop();
+        if (!keepAlive_) return finish();
         awaitNextRequest();
+    }
+
+    // Ends the connection after its last answer. What the client still sends
+    // is read and dropped for a moment first: closing with unread data would
+    // reset the connection and could destroy the answer before it is read.
+    void finish() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(LINGER_LIMIT);
+        discardInput();
+    }
+
+    void discardInput() {
+        stream_.async_read_some(buffer_.prepare(READ_CHUNK), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            if (ec) return self->drop();
+            self->discardInput();
+        });
     }
 
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    Response response_;
+    std::string header_;
     Shared& shared_;
+    bool keepAlive_ = false;
     bool inFlight_ = false;
 };
 
 }  // namespace
 
+// One event loop per serving thread, each connection on one of them, so a
+// connection's handlers never run concurrently and no loop is shared between
+// threads. The first loop also runs the acceptor.
 struct HttpServer::Impl {
-    // Declared before the io_context: the connections that it still holds
-    // deregister here when it is destroyed.
+    using Loop = net::io_context;
+    using KeepRunning = net::executor_work_guard<Loop::executor_type>;
+
+    // Declared before the loops: the connections that they still hold
+    // deregister here when they are destroyed.
     Shared shared;
-    net::io_context ioc;
-    tcp::acceptor acceptor{ioc};
+    std::vector<std::unique_ptr<Loop>> loops;
+    std::vector<KeepRunning> keepRunning;
+    std::optional<tcp::acceptor> acceptorSlot;
+    tcp::acceptor& acceptor;
     std::vector<std::thread> threads;
+    std::size_t nextLoop = 0;
     bool closed = false;
 
+    Impl() : loops(newLoops()), acceptorSlot(std::in_place, *loops.front()), acceptor(*acceptorSlot) {}
+
+    // The first loop goes first: its pending accept holds a socket of another
+    // loop, which must still exist then.
+    ~Impl() {
+        keepRunning.clear();
+        acceptorSlot.reset();
+        for (auto& loop : loops) loop.reset();
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    static std::vector<std::unique_ptr<Loop>> newLoops() {
+        std::vector<std::unique_ptr<Loop>> first;
+        first.push_back(std::make_unique<Loop>(1));
+        return first;
+    }
+
     void accept() {
-        acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+        nextLoop = (nextLoop + 1) % loops.size();
+        acceptor.async_accept(*loops[nextLoop], [this](beast::error_code ec, tcp::socket socket) {
             if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
             if (!ec) {
                 platform::keepSocketPrivate(static_cast<platform::NativeSocket>(socket.native_handle()));
-                std::make_shared<Session>(std::move(socket), shared)->start();
+                // Answers go out whole; waiting to coalesce them only adds latency.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
+                // Started on the connection's own loop.
+                net::post(socket.get_executor(), [s = std::make_shared<Session>(std::move(socket), shared)] {
+                    s->start();
+                });
             }
             accept();
         });
     }
 
-    void serve() {
+    static void serve(Loop& loop) {
         for (;;) {
             try {
-                ioc.run();
+                loop.run();
                 return;
             } catch (...) {
                 // A failed connection must not end the server; keep running.
@@ -246,8 +317,11 @@ std::uint16_t HttpServer::port() const {
 }
 
 void HttpServer::start(unsigned threads) {
+    auto& loops = impl_->loops;
+    while (loops.size() < threads) loops.push_back(std::make_unique<Impl::Loop>(1));
+    for (auto& loop : loops) impl_->keepRunning.push_back(net::make_work_guard(*loop));
     impl_->accept();
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) impl_->threads.emplace_back([this] { impl_->serve(); });
+    for (auto& loop : loops) impl_->threads.emplace_back([&loop = *loop] { Impl::serve(loop); });
 }
 
 void HttpServer::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit) {
@@ -264,7 +338,7 @@ void HttpServer::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::mill
 void HttpServer::close() {
     if (impl_->closed) return;
     impl_->closed = true;
-    impl_->ioc.stop();
+    for (auto& loop : impl_->loops) loop->stop();
     for (auto& thread : impl_->threads) thread.join();
     beast::error_code ignored;
     impl_->acceptor.close(ignored);
