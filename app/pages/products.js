@@ -7,6 +7,11 @@ import { PRODUCT_CATEGORIES, removeProduct, stockKind } from './product-records.
 import { categoryLabel, productModal } from './product-modal.js';
 
 const GRID_CARDS = 6;
+// A long table is drawn in steps so that a keystroke in the search field
+// never waits for a thousand rows: the rows a window can show at once, then
+// the rest a batch per task. A table replaced meanwhile stops its steps.
+const FIRST_ROWS = 40;
+const ROWS_PER_STEP = 20;
 
 function productCard(p) {
   return `<div class="product-card"><img src="${esc(p.image)}" alt=""><h4>${esc(productName(p))}</h4><p>${esc(p.size)} • ${esc(p.color)} • ${esc(p.qty)} ${esc(p.unit)}</p></div>`;
@@ -28,6 +33,20 @@ export function productTable(rows) {
     rows.map(productRow).join(''));
 }
 
+function appendRowsLater(body, rows, start) {
+  if (start >= rows.length) return;
+  setTimeout(() => {
+    if (!body.isConnected) return;
+    body.insertAdjacentHTML('beforeend', rows.slice(start, start + ROWS_PER_STEP).map(productRow).join(''));
+    appendRowsLater(body, rows, start + ROWS_PER_STEP);
+  }, 0);
+}
+
+function drawTable(holder, rows) {
+  holder.innerHTML = productTable(rows.slice(0, FIRST_ROWS));
+  appendRowsLater(holder.querySelector('tbody'), rows, FIRST_ROWS);
+}
+
 export function products() {
   const list = state.db.products;
   const add = `<button type="button" id="addProduct" class="primary">＋ ${tr('addProduct')}</button>`;
@@ -35,7 +54,7 @@ export function products() {
     + `<select id="catFilter" class="search" style="flex:0 0 200px">${options(['', ...PRODUCT_CATEGORIES], (c) => tr(c || 'all'), '')}</select></div>`;
   const grid = `<div class="product-grid">${list.slice(0, GRID_CARDS).map(productCard).join('')}</div>`;
   return pageHead(tr('products'), bx('ছবি, সাইজ, কালার/ফিনিশ ও স্টকসহ পণ্য তালিকা', 'Products with image, size, finish and stock'), add)
-    + panel(`${tools}${grid}<div id="productTable">${productTable(list)}</div>`);
+    + panel(`${tools}${grid}<div id="productTable">${productTable(list.slice(0, FIRST_ROWS))}</div>`);
 }
 
 function deleteProduct(id) {
@@ -47,13 +66,13 @@ function editProduct(id) {
   if (p) productModal(p);
 }
 
-// Wires the page. The table's buttons are handled where the table sits, so
-// rows redrawn by the search need no wiring of their own.
+// Wires the page and draws the rest of the table. The table's buttons are
+// handled where the table sits, so rows drawn later need no wiring.
 export function bindProducts(main) {
   const search = main.querySelector('#productSearch');
   const category = main.querySelector('#catFilter');
   const holder = main.querySelector('#productTable');
-  const redraw = () => { holder.innerHTML = productTable(filterProducts(state.db.products, search.value, category.value)); };
+  const redraw = () => drawTable(holder, filterProducts(state.db.products, search.value, category.value));
   main.querySelector('#addProduct').addEventListener('click', () => productModal());
   search.addEventListener('input', redraw);
   category.addEventListener('change', redraw);
@@ -63,4 +82,5 @@ export function bindProducts(main) {
     if (button.classList.contains('editp')) editProduct(button.dataset.id);
     else deleteProduct(button.dataset.id);
   });
+  appendRowsLater(holder.querySelector('tbody'), state.db.products, FIRST_ROWS);
 }

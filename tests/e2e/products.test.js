@@ -134,6 +134,23 @@ test('search and category keep the matching rows, the grid stays the first six',
   });
 });
 
+test('a long table is complete after drawing, and a search typed meanwhile shows only its matches', async () => {
+  const doc = seedDoc();
+  doc.products = Array.from({ length: 300 }, (_, i) => ({ ...doc.products[i % 9], id: `L${i}`, code: `L-${i}` }));
+  const everyRow = (count) => (page) => page.waitForFunction((n) => document.querySelectorAll('#productTable tbody tr').length === n, count);
+  await withApp(async (page) => {
+    await page.fill('#productSearch', 'l-29');
+    await everyRow(11)(page);
+    await page.waitForTimeout(200);
+    assert.deepEqual(await tableIds(page), ['L29', ...Array.from({ length: 10 }, (_, i) => `L${290 + i}`)]);
+    await page.fill('#productSearch', '');
+    await everyRow(300)(page);
+    assert.deepEqual(await tableIds(page), doc.products.map((p) => p.id));
+    await openEdit(page, 'L299');
+    assert.equal(await page.inputValue('#pcode'), 'L-299');
+  }, doc);
+});
+
 test('stock chips turn at 50 and 100, and document texts show literally everywhere', async () => {
   const doc = seedDoc();
   const odd = '<img src=x onerror="document.title=1">& "quoted" \'single\'';
