@@ -54,6 +54,7 @@ public:
     Session(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared) {}
 
     ~Session() {
+        endRequest();
         const std::lock_guard lock(shared_.sessionsMutex);
         shared_.sessions.erase(this);
     }
@@ -180,12 +181,17 @@ private:
         });
     }
 
-    void onWritten(beast::error_code ec) {
-        if (inFlight_) {
-            inFlight_ = false;
-            --shared_.requestsInFlight;
-        }
+    // A request counts as in flight from its complete headers until its answer
+    // is written or the connection is gone.
+    void endRequest() noexcept {
+        if (!inFlight_) return;
+        inFlight_ = false;
+        --shared_.requestsInFlight;
         shared_.touch();
+    }
+
+    void onWritten(beast::error_code ec) {
+        endRequest();
         if (ec) return drop();
         if (!keepAlive_) return finish();
         awaitNextRequest();

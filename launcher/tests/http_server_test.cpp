@@ -310,6 +310,16 @@ TEST_F(ServerTest, QuietWaitEndsAfterQuietOrAtTheLimit) {
     const auto busy = measure(requestsFor(5000ms), 300ms, 1000ms);
     EXPECT_GE(busy, 1000ms);
     EXPECT_LT(busy, 1400ms);
+
+    // A request whose body never arrives stops counting once its client is gone.
+    const auto abandoned = measure(
+        [this](std::atomic<bool>&) {
+            Client client(server.port());
+            client.send("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nshort");
+            std::this_thread::sleep_for(100ms);
+        },
+        300ms, 3000ms);
+    EXPECT_LT(abandoned, 1000ms);
 }
 
 }  // namespace
