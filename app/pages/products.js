@@ -8,9 +8,8 @@ import { categoryLabel, productModal } from './product-modal.js';
 
 const GRID_CARDS = 6;
 // A long table is drawn in steps so that a keystroke in the search field
-// never waits for a thousand rows: the rows a window can show at once, then
-// the rest a batch per task. A table replaced meanwhile stops its steps.
-const FIRST_ROWS = 40;
+// never waits for a thousand rows: at first more rows than a window shows,
+// then as many again per task. A table replaced meanwhile stops its steps.
 const ROWS_PER_STEP = 20;
 
 function productCard(p) {
@@ -43,8 +42,8 @@ function appendRowsLater(body, rows, start) {
 }
 
 function drawTable(holder, rows) {
-  holder.innerHTML = productTable(rows.slice(0, FIRST_ROWS));
-  appendRowsLater(holder.querySelector('tbody'), rows, FIRST_ROWS);
+  holder.innerHTML = productTable(rows.slice(0, ROWS_PER_STEP));
+  appendRowsLater(holder.querySelector('tbody'), rows, ROWS_PER_STEP);
 }
 
 export function products() {
@@ -54,7 +53,7 @@ export function products() {
     + `<select id="catFilter" class="search" style="flex:0 0 200px">${options(['', ...PRODUCT_CATEGORIES], (c) => tr(c || 'all'), '')}</select></div>`;
   const grid = `<div class="product-grid">${list.slice(0, GRID_CARDS).map(productCard).join('')}</div>`;
   return pageHead(tr('products'), bx('ছবি, সাইজ, কালার/ফিনিশ ও স্টকসহ পণ্য তালিকা', 'Products with image, size, finish and stock'), add)
-    + panel(`${tools}${grid}<div id="productTable">${productTable(list.slice(0, FIRST_ROWS))}</div>`);
+    + panel(`${tools}${grid}<div id="productTable">${productTable(list.slice(0, ROWS_PER_STEP))}</div>`);
 }
 
 function deleteProduct(id) {
@@ -82,5 +81,5 @@ export function bindProducts(main) {
     if (button.classList.contains('editp')) editProduct(button.dataset.id);
     else deleteProduct(button.dataset.id);
   });
-  appendRowsLater(holder.querySelector('tbody'), state.db.products, FIRST_ROWS);
+  appendRowsLater(holder.querySelector('tbody'), state.db.products, ROWS_PER_STEP);
 }
