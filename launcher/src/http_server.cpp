@@ -68,7 +68,7 @@ public:
         readHeader();
     }
 
-    // Only called once no thread runs the server any more.
+    // Closes the connection: from its own loop, or from close() once no loop runs.
     void drop() noexcept {
         beast::error_code ignored;
         stream_.socket().close(ignored);
@@ -115,10 +115,9 @@ private:
     // A request that cannot be read: a bad one gets a short error answer and
     // the connection ends; a timed-out or vanished one just ends.
     void refuse(beast::error_code ec) {
-        if (ec.category() != beast::error_code(http::error::end_of_stream).category() || ec == http::error::end_of_stream ||
-            ec == http::error::partial_message) {
-            return drop();
-        }
+        const bool badRequest = ec.category() == beast::error_code(http::error::bad_target).category() &&
+                                ec != http::error::end_of_stream && ec != http::error::partial_message;
+        if (!badRequest) return drop();
         if (ec == http::error::header_limit) {
             static constexpr std::string_view TOO_LARGE = "431 Request Header Fields Too Large\n";
             return respond({http::status::request_header_fields_too_large, PLAIN_TEXT, TOO_LARGE});
