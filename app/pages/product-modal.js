@@ -6,8 +6,8 @@ import { closeModal, commit, modal, onSubmit } from '../shell.js';
 import { PRODUCT_CATEGORIES, categoryKey, newProduct, productFromFields, putProduct } from './product-records.js';
 import { pictureFromFile } from './picture.js';
 
-// The dialog's text fields: the product's member and the input holding it.
-const TEXT_FIELDS = [
+// The dialog's fields: the product's member and the input that holds it.
+const FORM_FIELDS = [
   ['nameBn', 'pbn'], ['nameEn', 'pen'], ['category', 'pcat'], ['company', 'pcompany'],
   ['code', 'pcode'], ['unit', 'punit'], ['size', 'psize'], ['color', 'pcolor'],
   ['qty', 'pqty'], ['buy', 'pbuy'], ['sell', 'psell'], ['note', 'pnote'],
@@ -65,7 +65,7 @@ export function productModal(product) {
   });
   onSubmit(form, async () => {
     await choosing;
-    const fields = Object.fromEntries(TEXT_FIELDS.map(([key, id]) => [key, form.querySelector(`#${id}`).value]));
+    const fields = Object.fromEntries(FORM_FIELDS.map(([key, id]) => [key, form.querySelector(`#${id}`).value]));
     const saved = productFromFields(p, fields, picture);
     await commit((db) => putProduct(db, saved));
   });
