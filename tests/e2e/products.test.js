@@ -379,6 +379,24 @@ test('transparency survives; without WebP a JPEG, or a PNG when transparent, is 
   }
 });
 
+test('a small SVG drawing is kept whole; a bulky one is stored as a scaled picture', async () => {
+  const drawing = (extra) => `<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="900" viewBox="0 0 1200 900"><rect width="1200" height="900" fill="#2a6"/><circle cx="600" cy="450" r="300" fill="#fc0"/>${extra}</svg>`;
+  const small = join(files, 'small.svg');
+  writeFileSync(small, drawing(''));
+  const bulky = join(files, 'bulky.svg');
+  writeFileSync(bulky, drawing(`<!-- ${'padding '.repeat(20000)} -->`));
+  await withApp(async (page) => {
+    for (const [file, expected] of [[small, `data:image/svg+xml;base64,${readFileSync(small).toString('base64')}`], [bulky, null]]) {
+      await openEdit(page, 'P009');
+      await page.setInputFiles('#pimg', file);
+      await saveForm(page);
+      const stored = (await storedDoc(page)).products[8].image;
+      if (expected) assert.ok(stored === expected, `kept whole, not ${stored.slice(0, 30)}…`);
+      else assert.deepEqual((await pictureFacts(page, stored)).size, [480, 360]);
+    }
+  });
+});
+
 test('a file that is no picture is refused in the current language and the product keeps its picture', async () => {
   const notes = join(files, 'notes.png');
   writeFileSync(notes, 'not a picture at all');
