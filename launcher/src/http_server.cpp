@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -34,6 +35,7 @@ constexpr std::size_t BODY_SIZE_LIMIT = 64 * 1024;
 constexpr std::size_t READ_CHUNK = 4096;
 constexpr std::chrono::milliseconds QUIET_POLL{50};
 constexpr std::chrono::seconds LINGER_LIMIT{1};
+constexpr std::chrono::milliseconds ACCEPT_RETRY{50};
 constexpr std::string_view PLAIN_TEXT = "text/plain; charset=utf-8";
 
 // What the connections share with the server: the tree, the open connections
@@ -236,19 +238,31 @@ struct HttpServer::Impl {
     Shared shared;
     std::vector<std::unique_ptr<Loop>> loops;
     std::vector<KeepRunning> keepRunning;
-    std::optional<tcp::acceptor> acceptorSlot;
+    // The acceptor, and the timer that paces it after a failed accept; both
+    // of the first loop.
+    struct Listener {
+        explicit Listener(Loop& loop) : acceptor(loop), pause(loop) {}
+        tcp::acceptor acceptor;
+        net::steady_timer pause;
+    };
+    std::optional<Listener> listener;
     tcp::acceptor& acceptor;
+    net::steady_timer& acceptPause;
     std::vector<std::thread> threads;
     std::size_t nextLoop = 0;
     bool closed = false;
 
-    Impl() : loops(newLoops()), acceptorSlot(std::in_place, *loops.front()), acceptor(*acceptorSlot) {}
+    Impl()
+        : loops(newLoops()),
+          listener(std::in_place, *loops.front()),
+          acceptor(listener->acceptor),
+          acceptPause(listener->pause) {}
 
     // The first loop goes first: its pending accept holds a socket of another
     // loop, which must still exist then.
     ~Impl() {
         keepRunning.clear();
-        acceptorSlot.reset();
+        listener.reset();
         for (auto& loop : loops) loop.reset();
     }
     Impl(const Impl&) = delete;
@@ -264,16 +278,22 @@ struct HttpServer::Impl {
         nextLoop = (nextLoop + 1) % loops.size();
         acceptor.async_accept(*loops[nextLoop], [this](beast::error_code ec, tcp::socket socket) {
             if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
-            if (!ec) {
-                platform::keepSocketPrivate(static_cast<platform::NativeSocket>(socket.native_handle()));
-                // Answers go out whole; waiting to coalesce them only adds latency.
-                beast::error_code ignored;
-                socket.set_option(tcp::no_delay(true), ignored);
-                // Started on the connection's own loop.
-                net::post(socket.get_executor(), [s = std::make_shared<Session>(std::move(socket), shared)] {
-                    s->start();
+            if (ec) {
+                // Out of descriptors or the like: try again shortly rather than spin.
+                acceptPause.expires_after(ACCEPT_RETRY);
+                acceptPause.async_wait([this](beast::error_code waitError) {
+                    if (!waitError) accept();
                 });
+                return;
             }
+            platform::keepSocketPrivate(static_cast<platform::NativeSocket>(socket.native_handle()));
+            // Answers go out whole; waiting to coalesce them only adds latency.
+            beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            // Started on the connection's own loop.
+            net::post(socket.get_executor(), [s = std::make_shared<Session>(std::move(socket), shared)] {
+                s->start();
+            });
             accept();
         });
     }
