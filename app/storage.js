@@ -38,8 +38,33 @@ export async function readDocumentText() {
   return typeof text === 'string' ? text : localStorage.getItem(DBKEY);
 }
 
+let mirrorText = null;
+
+function writeMirror() {
+  const text = mirrorText;
+  mirrorText = null;
+  if (text === null) return;
+  try {
+    localStorage.setItem(DBKEY, text);
+  } catch {
+    // The durable copy is written; a full local storage only leaves the mirror behind.
+  }
+}
+
+// Writing several megabytes to local storage blocks the page for a while, so
+// the mirror is written once the page is idle (the latest text only), and at
+// the latest when the page goes away.
+function mirrorWhenIdle(text) {
+  const scheduled = mirrorText !== null;
+  mirrorText = text;
+  if (scheduled) return;
+  addEventListener('pagehide', writeMirror);
+  if ('requestIdleCallback' in window) requestIdleCallback(writeMirror, { timeout: 500 });
+  else setTimeout(writeMirror, 0);
+}
+
 // Resolves once the text is durably stored; rejects when the database
-// refuses it. The local-storage mirror is best effort after that.
+// refuses it. The local-storage mirror follows after that.
 export async function writeDocumentText(text) {
   const database = await openDatabase();
   await new Promise((resolve, reject) => {
@@ -49,11 +74,7 @@ export async function writeDocumentText(text) {
     tx.onerror = (event) => event.preventDefault();
     tx.objectStore(STORE).put(text, RECORD);
   });
-  try {
-    localStorage.setItem(DBKEY, text);
-  } catch {
-    // The durable copy is written; a full local storage only leaves the mirror behind.
-  }
+  mirrorWhenIdle(text);
 }
 
 export function keepUnreadable(text) {
