@@ -21,8 +21,11 @@ await page.click('#nav .navbtn[data-page="settings"]');
 await page.click('#saveSettings');
 await page.waitForFunction(() => window.__alerts.length > 0);
 
+// Saves a moment apart, as a user makes them: each save's local-storage
+// mirror is written while the page is idle afterwards.
 const saves = [];
 for (let i = 0; i < RUNS; i += 1) {
+  await page.waitForTimeout(1000);
   saves.push(await page.evaluate(async () => {
     const before = window.__alerts.length;
     const t0 = performance.now();
