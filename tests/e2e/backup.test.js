@@ -4,9 +4,8 @@ import { mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startLauncher } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
+import { DBKEY, openApp, navigate, startFrom, storedTexts, refuseSaves, nextDialog } from './support/browser.js';
 
-const DBKEY = 'korvel_velan_aluminium_business_v1';
 const RESTORED = 'Backup restored';
 const INVALID = 'Invalid backup file';
 const PICTURE = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
@@ -40,44 +39,6 @@ function shopDocument(cuttings, shop = 'Backup Test Shop') {
   };
 }
 
-async function startFrom(app, doc) {
-  await app.page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
-  await app.page.reload();
-  await app.page.waitForSelector('#nav .navbtn');
-}
-
-// The document as stored: the durable copy in IndexedDB and its local-storage mirror.
-function storedTexts(page) {
-  return page.evaluate((key) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('korvel_velan_aluminium');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const database = open.result;
-      const names = [...database.objectStoreNames];
-      if (!names.includes('documents')) {
-        database.close();
-        resolve({ durable: null, mirror: localStorage.getItem(key) });
-        return;
-      }
-      const get = database.transaction('documents').objectStore('documents').get('business');
-      get.onsuccess = () => {
-        database.close();
-        resolve({ durable: get.result ?? null, mirror: localStorage.getItem(key) });
-      };
-    };
-  }), DBKEY);
-}
-
-async function nextDialog(app) {
-  const seen = app.dialogs.length;
-  const until = Date.now() + 15000;
-  while (app.dialogs.length === seen) {
-    if (Date.now() > until) throw new Error('no dialog appeared');
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  return app.dialogs[seen];
-}
-
 // Chooses a file for the restore and returns the alert it brings.
 async function restore(app, file) {
   const dialog = nextDialog(app);
@@ -102,7 +63,7 @@ test('a backup carries the local date and restores at once to an equal document,
   let other;
   try {
     await app.context.clock.setFixedTime(new Date('2024-03-05T20:00:00Z'));
-    await startFrom(app, original);
+    await startFrom(app.page, original);
     await navigate(app.page, 'backup');
     const { name, text } = await takeBackup(app.page);
     assert.equal(name, 'Korvel-Velan-Aluminium-Backup-2024-03-06.json', 'the local date, fourteen hours ahead of UTC');
@@ -137,6 +98,8 @@ test('a restore redraws the badge at once, and the same file can be chosen again
     assert.equal(await app.page.locator('#nav .navbtn.active').getAttribute('data-page'), 'backup');
     assert.equal(await app.page.locator('#restoreFile').evaluate((input) => input.files.length), 0, 'a fresh chooser');
 
+    // Once the first restore's mirror is written, take it away: the second restore writes it again.
+    await storedTexts(app.page);
     await app.page.evaluate((key) => localStorage.removeItem(key), DBKEY);
     assert.equal(await restore(app, file), RESTORED);
     assert.equal((await storedTexts(app.page)).mirror, JSON.stringify(shopDocument(5)));
@@ -190,13 +153,7 @@ test('a restore the browser refuses to save is not announced and leaves the earl
   const app = await openApp();
   try {
     const { page } = app;
-    await page.addInitScript(() => {
-      IDBObjectStore.prototype.put = function refuse() {
-        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-      };
-    });
-    await page.reload();
-    await page.waitForSelector('#nav .navbtn');
+    await refuseSaves(page);
     const file = join(folder, 'unsaved.json');
     writeFileSync(file, JSON.stringify(shopDocument(9)));
     await navigate(page, 'backup');

@@ -1,9 +1,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startLauncher } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
+import { openApp, navigate, startFrom, storedDocument } from './support/browser.js';
 
-const DBKEY = 'korvel_velan_aluminium_business_v1';
 const WAITING = 'অপেক্ষমান';
 
 let server;
@@ -20,7 +19,6 @@ async function withCuttingPage(run) {
   }
 }
 
-const storedJobs = async (page) => (await page.evaluate((key) => JSON.parse(localStorage.getItem(key)), DBKEY))?.cuttings;
 const badge = (page) => page.textContent('#nav .navbtn[data-page="cutting"] .badge');
 const rowTexts = (page) => page.$$eval('#main tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
 
@@ -82,7 +80,7 @@ test('a new job is listed last as waiting, the badge follows at once, the wastag
     assert.equal(rows.length, 4);
     assert.deepEqual(rows.at(-1).slice(2), [JOB.cc, 'থাই জানালা', '48"', '60"', '2', '5%', WAITING]);
     assert.equal(await page.getAttribute('#main tbody tr:last-child .status', 'class'), 'status low');
-    const job = (await storedJobs(page)).at(-1);
+    const job = (await storedDocument(page)).cuttings.at(-1);
     assert.match(job.id, /^CT-\d{13}$/);
     assert.deepEqual({ ...job, id: undefined, date: undefined },
       { id: undefined, date: undefined, customer: JOB.cc, job: 'থাই জানালা', width: 48, height: 60, qty: 2, waste: 5, status: WAITING });
@@ -99,18 +97,18 @@ test('the dialog refuses fractions and empty required fields, and stores an empt
   ];
   await withCuttingPage(async (page) => {
     for (const { why, fields, saved } of cases) {
-      const before = (await storedJobs(page))?.length ?? 3;
+      const before = (await storedDocument(page))?.cuttings.length ?? 3;
       await typeJob(page, fields);
       if (saved) {
         await page.waitForFunction(() => !document.querySelector('#modalRoot .modal'));
-        const job = (await storedJobs(page)).at(-1);
+        const job = (await storedDocument(page)).cuttings.at(-1);
         assert.deepEqual({ height: job.height, waste: job.waste }, saved, why);
       } else {
         await page.waitForTimeout(300);
         assert.equal(await page.$eval('#cutForm', (f) => f.checkValidity()), false, why);
         await page.click('#modalRoot .close');
       }
-      assert.equal((await storedJobs(page))?.length ?? 3, before + (saved ? 1 : 0), why);
+      assert.equal((await storedDocument(page))?.cuttings.length ?? 3, before + (saved ? 1 : 0), why);
       assert.equal(await badge(page), String(before + (saved ? 1 : 0)), why);
     }
   });
@@ -122,9 +120,7 @@ test('a long register shows its latest jobs first; all of them on request, and s
     const { page } = app;
     const jobs = Array.from({ length: 150 }, (_, i) => ({ id: `CT-${i + 1}`, date: '2026-01-02', customer: 'C', job: 'J', width: 1, height: 1, qty: 1, waste: 0, status: 'চলমান' }));
     const doc = { products: [], purchases: [], sales: [], customers: [], suppliers: [], expenses: [], cuttings: jobs, settings: { shop: 'S', phone: '', address: '' } };
-    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
-    await page.reload();
-    await page.waitForSelector('#nav .navbtn');
+    await startFrom(page, doc);
     await navigate(page, 'cutting');
     assert.equal(await badge(page), '150');
     let ids = (await rowTexts(page)).map((r) => r[0]);

@@ -1,24 +1,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startLauncher } from './support/launcher.js';
-import { openApp } from './support/browser.js';
+import { openApp, startFrom } from './support/browser.js';
 import { buildSample } from '../../app/seed.js';
 import { daysBefore, today } from '../../app/dates.js';
 import { dayName } from '../../app/pages/dashboard-values.js';
 
-const DBKEY = 'korvel_velan_aluminium_business_v1';
-
 let server;
 before(async () => { server = await startLauncher(); });
 after(() => server.stop());
-
-// Shows a document of the test's own. Nothing here saves, so the page keeps
-// reading it from local storage at each reload.
-async function showDocument(app, doc) {
-  await app.page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
-  await app.page.reload();
-  await app.page.waitForSelector('#main .stat');
-}
 
 async function setLanguage(page, lang) {
   await page.click(`.langbtn[data-lang="${lang}"]`);
@@ -95,7 +85,7 @@ test('today counts only today, while the latest five sales cross days', async ()
     doc.sales.unshift(sale('S-first', today(), 100));
     doc.sales.push(sale('S-yesterday', daysBefore(1), 5000), sale('S-today', today(), 800));
     doc.purchases.push({ id: 'P-old', date: daysBefore(2), supplier: 's', product: 'p', qty: 1, total: 900 });
-    await showDocument(app, doc);
+    await startFrom(app.page, doc);
     await setLanguage(app.page, 'en');
     const shown = await readDashboard(app.page);
     assert.deepEqual(shown.values.slice(0, 2), ['৳ 34,100', '৳ 70,400']);
@@ -117,7 +107,7 @@ test('low stock: 100 counts and 101 does not, five smallest listed, none gives a
     for (const { qty, card, listed } of cases) {
       const doc = buildSample(today());
       doc.products = qty.map((q, i) => product(String.fromCharCode(65 + i), q));
-      await showDocument(app, doc);
+      await startFrom(app.page, doc);
       const shown = await readDashboard(app.page);
       assert.equal(shown.values[3], card, `stocks ${qty}`);
       assert.deepEqual(shown.alerts.map((a) => a.name), listed.map((id) => `পণ্য ${id}`), `stocks ${qty}`);
@@ -137,7 +127,7 @@ test('names and picture sources from the document show literally', async () => {
     const name = '<img src=x onerror="window.__hit=1">&amp; "Q" \'s';
     doc.products = [product('X', 5, { nameBn: name, unit: '<u>ft</u>', image: 'x" onerror="window.__hit=1' })];
     doc.sales.push({ ...sale('<b>S</b>', today(), 1), customer: '"><script>window.__hit=1</script>' });
-    await showDocument(app, doc);
+    await startFrom(app.page, doc);
     const shown = await readDashboard(app.page);
     assert.equal(shown.alerts[0].name, name);
     assert.equal(shown.alerts[0].line, 'স্টক: 5 <u>ft</u> • S • Black');
@@ -161,7 +151,7 @@ test('the chart follows a week of sales, today last', async () => {
       sale('a', days[0], 2000), sale('b', days[2], 500), sale('c', days[2], 500),
       sale('d', days[3], 4000), sale('e', days[6], 3000), sale('f', daysBefore(7), 99999),
     ];
-    await showDocument(app, doc);
+    await startFrom(app.page, doc);
     await setLanguage(app.page, 'en');
     const week = (await readDashboard(app.page)).bars;
     assert.deepEqual(week, [
@@ -178,7 +168,7 @@ test('the chart follows a week of sales, today last', async () => {
       `drawn heights ${heights}`);
 
     doc.sales = [];
-    await showDocument(app, doc);
+    await startFrom(app.page, doc);
     const empty = (await readDashboard(app.page)).bars;
     assert.equal(empty.length, 7);
     assert.ok(empty.every((b) => b.height === '0%' && b.title === '৳ 0'));

@@ -1,20 +1,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startLauncher } from './support/launcher.js';
-import { openApp, openKillableApp, navigate, newProfileDir } from './support/browser.js';
+import { openApp, openKillableApp, navigate, newProfileDir, startFrom, storedTexts, refuseSaves } from './support/browser.js';
 
-const DBKEY = 'korvel_velan_aluminium_business_v1';
 const UNREADABLE_KEY = 'korvel_velan_aluminium_business_v1_unreadable';
 
 let server;
 before(async () => { server = await startLauncher(); });
 after(() => server.stop());
-
-async function storeDocument(app, text) {
-  await app.page.evaluate(([key, value]) => localStorage.setItem(key, value), [DBKEY, text]);
-  await app.page.reload();
-  await app.page.waitForSelector('#nav .navbtn');
-}
 
 function badge(page) {
   return page.locator('.navbtn[data-page="cutting"] .badge').innerText();
@@ -40,9 +33,8 @@ test('a fresh profile shows Bengali and the seed, and stores only the language',
     assert.equal(await page.locator('#nav .navbtn').count(), 12);
     assert.equal(await page.locator('#nav .navbtn.active').getAttribute('data-page'), 'dashboard');
     assert.equal(await badge(page), '3');
-    const stored = await page.evaluate(([db, lang]) => [localStorage.getItem(db), localStorage.getItem(lang)],
-      [DBKEY, 'korvel_velan_aluminium_lang']);
-    assert.deepEqual(stored, [null, 'bn']);
+    assert.deepEqual(await storedTexts(page), { durable: null, mirror: null });
+    assert.equal(await page.evaluate(() => localStorage.getItem('korvel_velan_aluminium_lang')), 'bn');
     assert.deepEqual(await page.evaluate(() => window.KORVEL_CONFIG), {
       desktopDownload: 'downloads/KORVEL-VELAN-ALUMINIUM-MANAGEMENT-Setup.exe',
       dataPolicy: 'All business data stays in localStorage on the user\'s device.',
@@ -114,12 +106,12 @@ test('names with markup characters show literally in tables, cards and inputs', 
   const app = await openApp();
   try {
     const name = `<b>Tom's</b> & "Jerry" <img src=x onerror=alert(1)>`;
-    await storeDocument(app, JSON.stringify({
+    await startFrom(app.page, {
       products: [{ id: 'P1', category: 'glass', nameBn: name, nameEn: name, company: name, code: '"c"', unit: 'পিস', qty: 5, buy: 1, sell: 2, size: '<5>', color: '&amp;', image: 'assets/glass-clear.svg', note: name }],
       purchases: [], sales: [{ id: '"><i>', date: '2026-01-01', customer: name, product: name, qty: 1, total: 5, paid: 1 }],
       customers: [{ id: 'C1', name, phone: '<01>', area: name, due: 5 }], suppliers: [], expenses: [], cuttings: [],
       settings: { shop: name, phone: '', address: '' },
-    }));
+    });
     const { page } = app;
     await navigate(page, 'products');
     assert.equal(await page.locator('.product-card h4').innerText(), name);
@@ -189,13 +181,7 @@ test('a save the browser refuses changes nothing, keeps the dialog and tells the
   const app = await openApp();
   try {
     const { page } = app;
-    await page.addInitScript(() => {
-      IDBObjectStore.prototype.put = function refuse() {
-        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-      };
-    });
-    await page.reload();
-    await page.waitForSelector('#nav .navbtn');
+    await refuseSaves(page);
     await addCuttingJob(page, 'জায়গা নেই');
     await page.waitForFunction(() => document.querySelector('#modalRoot .modal') && true);
     await page.waitForTimeout(200);
@@ -206,7 +192,7 @@ test('a save the browser refuses changes nothing, keeps the dialog and tells the
     await page.click('#modalRoot .close');
     await navigate(page, 'cutting');
     assert.equal(await page.locator('#main tbody tr').count(), 3, 'the document went back to the saved one');
-    assert.equal(await page.evaluate((key) => localStorage.getItem(key), DBKEY), null);
+    assert.deepEqual(await storedTexts(page), { durable: null, mirror: null });
   } finally {
     await app.close();
   }
@@ -218,7 +204,7 @@ test('an unreadable stored document is kept aside and the seed is used', async (
   try {
     for (const text of cases) {
       await app.page.evaluate((key) => localStorage.removeItem(key), UNREADABLE_KEY);
-      await storeDocument(app, text);
+      await startFrom(app.page, text);
       assert.equal(await badge(app.page), '3', text);
       assert.equal(await app.page.evaluate((key) => localStorage.getItem(key), UNREADABLE_KEY), text);
     }
@@ -235,11 +221,11 @@ test('a stored document lacking members loads completed and is not written back'
   const app = await openApp();
   try {
     const text = '{"products":[],"cuttings":[{"id":"CT-9","date":"2026-01-01","customer":"x","job":"y","width":1,"height":2,"qty":1,"waste":0,"status":"সম্পন্ন"}]}';
-    await storeDocument(app, text);
+    await startFrom(app.page, text);
     assert.equal(await badge(app.page), '1');
     await navigate(app.page, 'products');
     assert.equal(await app.page.locator('#productTable tbody tr').count(), 0);
-    assert.equal(await app.page.evaluate((key) => localStorage.getItem(key), DBKEY), text);
+    assert.deepEqual(await storedTexts(app.page), { durable: null, mirror: text });
   } finally {
     await app.close();
   }

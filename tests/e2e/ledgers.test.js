@@ -1,9 +1,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startLauncher } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
+import { openApp, navigate, startFrom, storedDocument } from './support/browser.js';
 
-const DBKEY = 'korvel_velan_aluminium_business_v1';
 const P001_BN = 'ভেলান অ্যালুমিনিয়াম প্রোফাইল ২ ইঞ্চি';
 
 let server;
@@ -18,14 +17,6 @@ async function withApp(run) {
     await app.close();
   }
 }
-
-async function startFrom(page, doc) {
-  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
-  await page.reload();
-  await page.waitForSelector('#nav .navbtn');
-}
-
-const storedDoc = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), DBKEY);
 
 const localToday = (page) => page.evaluate(() => {
   const d = new Date();
@@ -59,7 +50,7 @@ test('each page adds a record with its collection\'s identifier letter, today\'s
       await addThroughForm(page, values);
       const rows = await rowTexts(page);
       assert.equal(rows.length, before + 1, id);
-      const added = (await storedDoc(page))[collection].at(-1);
+      const added = (await storedDocument(page))[collection].at(-1);
       assert.match(added.id, new RegExp(`^${prefix}\\d{13}$`), id);
       assert.equal(added.date, date, id);
       for (const [key, value] of Object.entries(values)) {
@@ -80,7 +71,7 @@ test('a sale records only itself: paid above total is a negative "ok" due, stock
     const chip = page.locator('#main tbody tr').last().locator('td').last().locator('.status');
     assert.equal(await chip.getAttribute('class'), 'status ok');
     assert.equal(await chip.textContent(), '৳ -৫০০');
-    const doc = await storedDoc(page);
+    const doc = await storedDocument(page);
     assert.equal(doc.products.find((p) => p.id === 'P001').qty, 860);
     assert.equal(doc.customers.find((c) => c.name === 'মেসার্স কেলভর অ্যালুমিনিয়াম').due, 6000);
     assert.equal(doc.sales.length, 4);
@@ -97,7 +88,7 @@ test('the add form refuses an empty field and a fraction, and lets negatives thr
   await withApp(async (page) => {
     await navigate(page, 'sales');
     for (const { values, saved, why } of cases) {
-      const before = (await storedDoc(page))?.sales.length ?? 3;
+      const before = (await storedDocument(page))?.sales.length ?? 3;
       await page.click('#main [data-addsimple="sales"]');
       for (const [key, value] of Object.entries(values)) await page.fill(`#f_${key}`, value);
       await page.click('#simpleForm button[type="submit"]');
@@ -108,7 +99,7 @@ test('the add form refuses an empty field and a fraction, and lets negatives thr
         assert.equal(await page.$eval('#simpleForm', (f) => f.checkValidity()), false, why);
         await page.click('#modalRoot .close');
       }
-      assert.equal((await storedDoc(page))?.sales.length ?? 3, before + (saved ? 1 : 0), why);
+      assert.equal((await storedDocument(page))?.sales.length ?? 3, before + (saved ? 1 : 0), why);
     }
   });
 });

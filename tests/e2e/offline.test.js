@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { startLauncher, APP_URL, ROOT } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
+import { openApp, navigate, storedDocument, nextDialog } from './support/browser.js';
 
 const run = promisify(execFile);
 const CACHE = 'korvel-velan-aluminium-v1';
@@ -164,8 +164,10 @@ test('with the launcher stopped the page still opens and works, and unlisted add
     await page.waitForSelector('#nav .navbtn');
     await navigate(page, 'settings');
     await page.fill('#setShop', 'Offline Shop');
+    const saved = nextDialog(app);
     await page.click('#saveSettings');
-    await page.waitForFunction(() => JSON.parse(localStorage.getItem('korvel_velan_aluminium_business_v1')).settings.shop === 'Offline Shop');
+    assert.equal(await saved, 'Saved');
+    assert.equal((await storedDocument(page)).settings.shop, 'Offline Shop');
     assert.deepEqual(app.dialogs, ['Saved']);
     assert.equal(await fetchFromPage(page, INSTALLER), 'TypeError', 'an unlisted address is never answered from the cache');
     assert.equal(await fetchFromPage(page, 'config.js'), `200 ${readFileSync(join(ROOT, 'web', 'config.js'), 'utf8')}`);

@@ -5,10 +5,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32, deflateSync } from 'node:zlib';
 import { startLauncher, APP_URL } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
+import { openApp, navigate, startFrom, storedDocument } from './support/browser.js';
 import { buildSample } from '../../app/seed.js';
 
-const DBKEY = 'korvel_velan_aluminium_business_v1';
 const PICTURE_TARGET = 60 * 1024;
 const SILVER_SVG = 'assets/profile-silver.svg';
 
@@ -85,14 +84,7 @@ async function withApp(run, doc) {
   }
 }
 
-async function startFrom(page, doc) {
-  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
-  await page.reload();
-  await page.waitForSelector('#nav .navbtn');
-}
-
 const seedDoc = () => buildSample('2026-01-01');
-const storedDoc = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), DBKEY);
 const tableIds = (page) => page.$$eval('#productTable .editp', (buttons) => buttons.map((b) => b.dataset.id));
 const cardNames = (page) => page.$$eval('#main .product-card h4', (heads) => heads.map((h) => h.textContent));
 const closed = (page) => page.waitForFunction(() => !document.querySelector('#modalRoot .modal'));
@@ -183,7 +175,7 @@ test('editing keeps identifier and place, adding appends, and both clear the sea
     await page.selectOption('#pcat', 'fittings');
     await page.fill('#psell', '');
     await saveForm(page);
-    let doc = await storedDoc(page);
+    let doc = await storedDocument(page);
     assert.deepEqual(doc.products.map((p) => p.id), ['P001', 'P002', 'P003', 'P004', 'P005', 'P006', 'P007', 'P008', 'P009']);
     assert.deepEqual(doc.products[4], { ...seedDoc().products[4], nameEn: 'Frosted Glass 5mm Premium ', category: 'fittings', sell: 0 });
     assert.equal(await page.inputValue('#productSearch'), '');
@@ -199,7 +191,7 @@ test('editing keeps identifier and place, adding appends, and both clear the sea
     await page.fill('#pen', 'New Roller');
     await page.fill('#pqty', '12');
     await saveForm(page);
-    doc = await storedDoc(page);
+    doc = await storedDocument(page);
     const added = doc.products[9];
     assert.match(added.id, /^P\d{13}$/);
     assert.deepEqual({ ...added, id: '' }, {
@@ -219,10 +211,10 @@ test('the browser refuses a fraction in the stock of a whole-number product, and
     await page.click('#productForm button[type="submit"]');
     assert.equal(await page.$eval('#pqty', (el) => el.validity.stepMismatch), true);
     assert.equal(await page.locator('#modalRoot .modal').count(), 1);
-    assert.equal(await storedDoc(page), null);
+    assert.equal(await storedDocument(page), null);
     await page.fill('#pqty', '-3');
     await saveForm(page);
-    assert.equal((await storedDoc(page)).products[0].qty, -3);
+    assert.equal((await storedDocument(page)).products[0].qty, -3);
     assert.equal(await page.getAttribute('#productTable tbody tr:first-child .status', 'class'), 'status bad');
   });
 });
@@ -252,12 +244,12 @@ test('delete asks first, removes only the clicked product and leaves sales and p
     app.onDialog = (dialog) => dialog.dismiss();
     await page.click('#productTable .delp[data-id="P002"]');
     assert.deepEqual(app.dialogs, ['Delete product?']);
-    assert.deepEqual((await storedDoc(page)).products, doc.products);
+    assert.deepEqual((await storedDocument(page)).products, doc.products);
 
     app.onDialog = null;
     await page.click('#productTable .delp[data-id="P001"]');
-    await page.waitForFunction((key) => JSON.parse(localStorage.getItem(key)).products.length === 9, DBKEY);
-    const stored = await storedDoc(page);
+    await page.waitForFunction(() => document.querySelectorAll('#productTable tbody tr').length === 9);
+    const stored = await storedDocument(page);
     assert.deepEqual(stored.products.map((p) => p.nameEn).slice(0, 3),
       ['Velan Aluminium Profile 3 inch', 'Velan Aluminium Profile 4 inch', 'Restored twin']);
     assert.deepEqual(stored.sales, doc.sales);
@@ -279,7 +271,7 @@ test('a chosen PNG shows in the preview, is stored and shows after a reload; can
     await page.setInputFiles('#pimg', small);
     await page.waitForFunction(() => document.getElementById('imgprev').src.startsWith('data:'));
     await page.click('#modalRoot .close');
-    assert.equal(await storedDoc(page), null);
+    assert.equal(await storedDocument(page), null);
     assert.equal(await page.getAttribute('#productTable tbody tr:nth-child(3) .product-thumb', 'src'), 'assets/profile-black.svg');
 
     await openEdit(page, 'P003');
@@ -289,13 +281,13 @@ test('a chosen PNG shows in the preview, is stored and shows after a reload; can
     assert.deepEqual(preview, [40, 30]);
     await saveForm(page);
     const original = `data:image/png;base64,${readFileSync(small).toString('base64')}`;
-    const kept = (await storedDoc(page)).products[2].image;
+    const kept = (await storedDocument(page)).products[2].image;
     assert.ok(kept === original, `kept whole, not ${kept.slice(0, 30)}… of ${kept.length} characters`);
 
     await openEdit(page, 'P001');
     await page.setInputFiles('#pimg', wide);
     await saveForm(page);
-    const scaled = (await storedDoc(page)).products[0].image;
+    const scaled = (await storedDocument(page)).products[0].image;
     assert.match(scaled, /^data:image\/webp;base64,/);
 
     await page.reload();
@@ -315,7 +307,7 @@ test('a 4000 × 3000 photo is stored scaled to 480 pixels within the target, eve
     await openEdit(page, 'P004');
     await page.setInputFiles('#pimg', photo);
     await saveForm(page);
-    const stored = (await storedDoc(page)).products[3].image;
+    const stored = (await storedDocument(page)).products[3].image;
     assert.match(stored, /^data:image\/webp;base64,/);
     assert.ok(stored.length <= PICTURE_TARGET, `${stored.length} characters`);
     const size = await page.evaluate(async (src) => {
@@ -372,7 +364,7 @@ test('transparency survives; without WebP a JPEG, or a PNG when transparent, is 
       await openEdit(page, 'P007');
       await page.setInputFiles('#pimg', file);
       await saveForm(page);
-      const stored = (await storedDoc(page)).products[6].image;
+      const stored = (await storedDocument(page)).products[6].image;
       assert.ok(stored.length <= PICTURE_TARGET, `${stored.length} characters`);
       assert.deepEqual(await pictureFacts(page, stored), expected, `webp offered: ${webp}`);
     });
@@ -390,7 +382,7 @@ test('a small SVG drawing is kept whole; a bulky one is stored as a scaled pictu
       await openEdit(page, 'P009');
       await page.setInputFiles('#pimg', file);
       await saveForm(page);
-      const stored = (await storedDoc(page)).products[8].image;
+      const stored = (await storedDocument(page)).products[8].image;
       if (expected) assert.ok(stored === expected, `kept whole, not ${stored.slice(0, 30)}…`);
       else assert.deepEqual((await pictureFacts(page, stored)).size, [480, 360]);
     }
@@ -414,7 +406,7 @@ test('a file that is no picture is refused in the current language and the produ
       assert.deepEqual(app.dialogs, [message]);
       assert.equal(await page.getAttribute('#imgprev', 'src'), 'assets/handle.svg');
       await saveForm(page);
-      assert.equal((await storedDoc(page)).products[7].image, 'assets/handle.svg');
+      assert.equal((await storedDocument(page)).products[7].image, 'assets/handle.svg');
     }
   });
 });

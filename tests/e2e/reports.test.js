@@ -1,24 +1,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startLauncher } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
+import { openApp, navigate, startFrom } from './support/browser.js';
 import { buildSample } from '../../app/seed.js';
 import { today } from '../../app/dates.js';
-
-const DBKEY = 'korvel_velan_aluminium_business_v1';
 
 let server;
 before(async () => { server = await startLauncher(); });
 after(() => server.stop());
-
-// Shows a document of the test's own on the given page. Nothing here saves,
-// so the page keeps reading it from local storage at each reload.
-async function showDocument(app, doc, pageId) {
-  await app.page.evaluate(([key, text]) => localStorage.setItem(key, text), [DBKEY, JSON.stringify(doc)]);
-  await app.page.reload();
-  await app.page.waitForSelector('#nav .navbtn');
-  await navigate(app.page, pageId);
-}
 
 function readReports(page) {
   return page.evaluate(() => {
@@ -85,7 +74,8 @@ test('sales are priced by the exact product name; unknown names count only in th
       sale('S3', 'হেভি স্লাইডিং রোলর', 10, 2500, 0),
     );
     doc.products.push({ ...doc.products[0], id: 'P010', category: 'glass', unit: 'পিস', qty: 2.5, sell: 10 });
-    await showDocument(app, doc, 'reports');
+    await startFrom(app.page, doc);
+    await navigate(app.page, 'reports');
     await app.page.click('.langbtn[data-lang="en"]');
     const shown = await readReports(app.page);
     // Only S1 matches (60 a piece); the added product's stock is worth 25.
@@ -114,7 +104,8 @@ test('the dues page lists only those owing above zero, in document order', async
       { id: 'C3', name: 'Credit', due: -400 }, { id: 'C4', name: 'Early', due: 1200 },
     ];
     doc.suppliers = [{ id: 'S1', name: 'Paid off', due: 0 }, { id: 'S2', name: 'Owed us', due: -10 }];
-    await showDocument(app, doc, 'dues');
+    await startFrom(app.page, doc);
+    await navigate(app.page, 'dues');
     await app.page.click('.langbtn[data-lang="en"]');
     assert.deepEqual(await readDues(app.page), [
       { heading: 'Customers', rows: [['<i>Late</i> & "Co"', '৳ 250.5'], ['Early', '৳ 1,200']], other: 0 },

@@ -1,25 +1,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startLauncher } from './support/launcher.js';
-import { openApp, navigate } from './support/browser.js';
-
-const DBKEY = 'korvel_velan_aluminium_business_v1';
+import { openApp, navigate, storedDocument, nextDialog } from './support/browser.js';
 
 let server;
 before(async () => { server = await startLauncher(); });
 after(() => server.stop());
-
-function storedSettings(page) {
-  return page.evaluate((key) => JSON.parse(localStorage.getItem(key)).settings, DBKEY);
-}
-
-async function waitForDialogs(app, count) {
-  const until = Date.now() + 15000;
-  while (app.dialogs.length < count) {
-    if (Date.now() > until) throw new Error(`expected ${count} dialogs, saw ${app.dialogs.length}`);
-    await new Promise((r) => setTimeout(r, 20));
-  }
-}
 
 test('the settings page shows the stored details, the installer link and the data policy in either language', async () => {
   const app = await openApp();
@@ -58,11 +44,12 @@ test('saving keeps the details as typed, an empty shop name included, without re
     await page.fill('#setShop', '');
     await page.fill('#setPhone', ' 01711-<b>&"\' ');
     await page.fill('#setAddress', 'সিলেট');
+    const saved = nextDialog(app);
     await page.click('#saveSettings');
-    await waitForDialogs(app, 1);
+    assert.equal(await saved, 'Saved');
     assert.deepEqual(app.dialogs, ['Saved']);
     const typed = { shop: '', phone: ' 01711-<b>&"\' ', address: 'সিলেট' };
-    assert.deepEqual(await storedSettings(page), typed);
+    assert.deepEqual((await storedDocument(page)).settings, typed);
     assert.equal(await page.evaluate(() => document.getElementById('setShop').dataset.drawn), 'before', 'the same inputs still stand');
 
     await page.reload();

@@ -73,3 +73,76 @@ export async function openKillableApp(profileDir) {
 export function navigate(page, id) {
   return page.click(`#nav .navbtn[data-page="${id}"]`);
 }
+
+export const DBKEY = 'korvel_velan_aluminium_business_v1';
+
+// Starts the page again from a chosen document (an object, or a text taken
+// as it is) stored the way an earlier version left it: in local storage only.
+// A durable copy in IndexedDB would win, so this is for a profile that has not
+// saved yet.
+export async function startFrom(page, doc) {
+  const text = typeof doc === 'string' ? doc : JSON.stringify(doc);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [DBKEY, text]);
+  await page.reload();
+  await page.waitForSelector('#nav .navbtn');
+}
+
+// Makes the browser refuse every IndexedDB save from the next load on, the
+// way a full disk would, and starts the page again.
+export async function refuseSaves(page) {
+  await page.addInitScript(() => {
+    IDBObjectStore.prototype.put = function refuse() {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  await page.reload();
+  await page.waitForSelector('#nav .navbtn');
+}
+
+// The message of the next dialog the page opens (one opened after this call).
+export async function nextDialog(app) {
+  const seen = app.dialogs.length;
+  const until = Date.now() + 15000;
+  while (app.dialogs.length === seen) {
+    if (Date.now() > until) throw new Error('no dialog appeared');
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  return app.dialogs[seen];
+}
+
+// The stored copies of the document: the durable one in IndexedDB and the
+// mirror in local storage (null where absent). The mirror is written when the
+// page is idle after a save, so this waits a little for the two to agree.
+export function storedTexts(page) {
+  return page.evaluate(async (key) => {
+    const durableText = () => new Promise((resolve, reject) => {
+      const open = indexedDB.open('korvel_velan_aluminium');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const database = open.result;
+        if (![...database.objectStoreNames].includes('documents')) {
+          database.close();
+          resolve(null);
+          return;
+        }
+        const get = database.transaction('documents').objectStore('documents').get('business');
+        get.onsuccess = () => { database.close(); resolve(get.result ?? null); };
+        get.onerror = () => { database.close(); reject(get.error); };
+      };
+    });
+    const until = Date.now() + 3000;
+    for (;;) {
+      const durable = await durableText();
+      const mirror = localStorage.getItem(key);
+      if (durable === null || durable === mirror || Date.now() > until) return { durable, mirror };
+      await new Promise((r) => setTimeout(r, 20));
+    }
+  }, DBKEY);
+}
+
+// The stored document, parsed (null when nothing is stored).
+export async function storedDocument(page) {
+  const { durable, mirror } = await storedTexts(page);
+  const text = durable ?? mirror;
+  return text === null ? null : JSON.parse(text);
+}
