@@ -1,5 +1,5 @@
 import { state, tr, bx } from './state.js';
-import { saveDB, lastSavedDB } from './database.js';
+import { saveDB } from './database.js';
 import { LANGKEY, THEMEKEY, readSetting, writeSetting } from './storage.js';
 import { formatClock } from './format.js';
 
@@ -71,12 +71,9 @@ let queue = Promise.resolve();
 // and tells the user. Resolves to whether the change was saved.
 export function commit(change, { redraw = 'page' } = {}) {
   const run = async () => {
-    try {
-      const replacement = change(state.db);
-      if (replacement) state.db = replacement;
-      await saveDB(state.db);
-    } catch (error) {
-      state.db = lastSavedDB();
+    const { doc, error } = await saveDB(state.db, change);
+    state.db = doc;
+    if (error) {
       alert(saveFailureMessage(error));
       return false;
     }

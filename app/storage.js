@@ -1,6 +1,6 @@
 // The business document lives in IndexedDB (a completed transaction survives
-// a power cut) and is mirrored as text under DBKEY in local storage, which
-// reaches the disk only lazily.
+// a power cut) and is mirrored as JSON text under DBKEY in local storage,
+// which reaches the disk only lazily.
 export const DBKEY = 'korvel_velan_aluminium_business_v1';
 export const UNREADABLE_KEY = 'korvel_velan_aluminium_business_v1_unreadable';
 export const LANGKEY = 'korvel_velan_aluminium_lang';
@@ -29,52 +29,41 @@ function openDatabase() {
   return opening;
 }
 
-// The stored document text: the IndexedDB copy when there is one, else the
-// local-storage copy, else null.
-export async function readDocumentText() {
-  const database = await openDatabase();
-  const tx = database.transaction(STORE, 'readonly');
-  const text = await request(tx.objectStore(STORE).get(RECORD));
-  return typeof text === 'string' ? text : localStorage.getItem(DBKEY);
-}
-
-let mirrorText = null;
-
-function writeMirror() {
-  const text = mirrorText;
-  mirrorText = null;
-  if (text === null) return;
+// What is stored: the IndexedDB copy when there is one (the document itself,
+// or its JSON text), else the local-storage text, else null.
+export async function readStoredValue() {
   try {
-    localStorage.setItem(DBKEY, text);
+    const database = await openDatabase();
+    const value = await request(database.transaction(STORE, 'readonly').objectStore(STORE).get(RECORD));
+    if (value !== undefined) return value;
   } catch {
-    // The durable copy is written; a full local storage only leaves the mirror behind.
+    // No usable database: the local-storage copy is all there is.
   }
+  return localStorage.getItem(DBKEY);
 }
 
-// Writing several megabytes to local storage blocks the page for a while, so
-// the mirror is written once the page is idle (the latest text only), and at
-// the latest when the page goes away.
-function mirrorWhenIdle(text) {
-  const scheduled = mirrorText !== null;
-  mirrorText = text;
-  if (scheduled) return;
-  addEventListener('pagehide', writeMirror);
-  if ('requestIdleCallback' in window) requestIdleCallback(writeMirror, { timeout: 500 });
-  else setTimeout(writeMirror, 0);
-}
-
-// Resolves once the text is durably stored; rejects when the database
-// refuses it. The local-storage mirror follows after that.
-export async function writeDocumentText(text) {
+// Resolves once the document is durably stored; rejects when the database
+// refuses it. The document is stored as it is (no JSON text), which keeps
+// the page's part of a save short.
+export async function writeDocument(doc) {
   const database = await openDatabase();
   await new Promise((resolve, reject) => {
     const tx = database.transaction(STORE, 'readwrite', { durability: 'strict' });
     tx.oncomplete = () => resolve();
     tx.onabort = () => reject(tx.error || new DOMException('The save was aborted', 'AbortError'));
     tx.onerror = (event) => event.preventDefault();
-    tx.objectStore(STORE).put(text, RECORD);
+    tx.objectStore(STORE).put(doc, RECORD);
   });
-  mirrorWhenIdle(text);
+}
+
+// The mirror is best effort: the durable copy is already written, and a full
+// local storage only leaves the mirror behind.
+export function writeMirror(text) {
+  try {
+    localStorage.setItem(DBKEY, text);
+  } catch {
+    // See above.
+  }
 }
 
 export function keepUnreadable(text) {

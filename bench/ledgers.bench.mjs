@@ -51,7 +51,12 @@ try {
 
   await page.evaluate(openPage, 'sales');
   const adds = [];
-  for (let i = 0; i < 7; i += 1) adds.push(await addSale(page));
+  // A moment apart, as a user adds them: each save's local-storage mirror is
+  // written while the page is idle afterwards.
+  for (let i = 0; i < 7; i += 1) {
+    await page.waitForTimeout(1000);
+    adds.push(await addSale(page));
+  }
   const added = median(adds.map((a) => a.total));
   const saved = median(adds.map((a) => a.saved));
 

@@ -110,7 +110,7 @@ export async function nextDialog(app) {
   return app.dialogs[seen];
 }
 
-// The stored copies of the document: the durable one in IndexedDB and the
+// The stored copies of the document as JSON text: the durable one in IndexedDB and the
 // mirror in local storage (null where absent). The mirror is written when the
 // page is idle after a save, so this waits a little for the two to agree.
 export function storedTexts(page) {
@@ -126,7 +126,11 @@ export function storedTexts(page) {
           return;
         }
         const get = database.transaction('documents').objectStore('documents').get('business');
-        get.onsuccess = () => { database.close(); resolve(get.result ?? null); };
+        get.onsuccess = () => {
+          database.close();
+          const value = get.result ?? null;
+          resolve(value === null || typeof value === 'string' ? value : JSON.stringify(value));
+        };
         get.onerror = () => { database.close(); reject(get.error); };
       };
     });
