@@ -4,21 +4,26 @@ export function clone(value) {
   return JSON.parse(JSON.stringify(value));
 }
 
-function isRecord(value) {
+export function isRecord(value) {
   return value !== null && typeof value === 'object' && !Array.isArray(value);
 }
 
 // Why a parsed value cannot be the business document, or '' when it can.
-// Missing members are fine (they are filled in); members of the wrong kind
-// are not, since every page relies on them.
-export function documentProblem(value) {
+// Members of the wrong kind never pass, since every page relies on them;
+// missing members pass (they are filled in) unless `whole` asks for all.
+export function documentProblem(value, { whole = false } = {}) {
   if (!isRecord(value)) return 'not an object';
   for (const name of COLLECTIONS) {
-    if (!(name in value)) continue;
+    if (!(name in value)) {
+      if (whole) return `${name} is missing`;
+      continue;
+    }
     if (!Array.isArray(value[name])) return `${name} is not a list`;
-    if (!value[name].every(isRecord)) return `${name} holds something that is not a record`;
+    const at = value[name].findIndex((record) => !isRecord(record));
+    if (at >= 0) return `${name}[${at}] is not a record`;
   }
-  if ('settings' in value && !isRecord(value.settings)) return 'settings is not an object';
+  if (!('settings' in value)) return whole ? 'settings is missing' : '';
+  if (!isRecord(value.settings)) return 'settings is not an object';
   return '';
 }
 

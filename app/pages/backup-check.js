@@ -1,4 +1,4 @@
-import { COLLECTIONS } from '../document.js';
+import { COLLECTIONS, documentProblem } from '../document.js';
 
 const FILE_PREFIX = 'Korvel-Velan-Aluminium-Backup-';
 
@@ -14,10 +14,6 @@ const NUMBER_FIELDS = {
   cuttings: ['width', 'height', 'qty', 'waste'],
 };
 
-function isRecord(value) {
-  return value !== null && typeof value === 'object' && !Array.isArray(value);
-}
-
 export function backupFileName(date) {
   return `${FILE_PREFIX}${date}.json`;
 }
@@ -26,8 +22,7 @@ export function backupText(doc) {
   return JSON.stringify(doc, null, 2);
 }
 
-function recordProblem(name, record, index) {
-  if (!isRecord(record)) return `${name}[${index}] is not a record`;
+function numberProblem(name, record, index) {
   const wrong = NUMBER_FIELDS[name].find((f) => f in record && typeof record[f] !== 'number');
   return wrong ? `${name}[${index}].${wrong} is not a number` : '';
 }
@@ -36,18 +31,14 @@ function recordProblem(name, record, index) {
 // every member must be there and of its kind, since a restored document is
 // saved whole and every page draws from it.
 export function backupProblem(value) {
-  if (!isRecord(value)) return 'not an object';
+  const shape = documentProblem(value, { whole: true });
+  if (shape) return shape;
   for (const name of COLLECTIONS) {
-    if (!(name in value)) return `${name} is missing`;
-    const records = value[name];
-    if (!Array.isArray(records)) return `${name} is not a list`;
-    for (let i = 0; i < records.length; i += 1) {
-      const problem = recordProblem(name, records[i], i);
+    for (let i = 0; i < value[name].length; i += 1) {
+      const problem = numberProblem(name, value[name][i], i);
       if (problem) return problem;
     }
   }
-  if (!('settings' in value)) return 'settings is missing';
-  if (!isRecord(value.settings)) return 'settings is not an object';
   return '';
 }
 

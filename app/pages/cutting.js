@@ -53,8 +53,5 @@ export function cuttingModal() {
 
 export function bindCutting(main) {
   main.querySelector('#addCutting').addEventListener('click', cuttingModal);
-  bindFold(main, (shown) => {
-    main.innerHTML = cutting(shown);
-    bindCutting(main);
-  });
+  bindFold(main, cutting, bindCutting);
 }

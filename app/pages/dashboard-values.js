@@ -1,7 +1,7 @@
 import { daysBefore } from '../dates.js';
 import { numberOf, sumOf } from './sums.js';
+import { stockKind } from './product-records.js';
 
-export const LOW_STOCK = 100;
 export const ALERT_ROWS = 5;
 export const RECENT_ROWS = 5;
 export const CHART_DAYS = 7;
@@ -14,11 +14,11 @@ export function datedOn(records, date) {
   return records.filter((r) => r.date === date);
 }
 
-// Products at or below the low-stock line (compared as the stock chip
-// compares), fewest first; equal stocks keep their document order.
+// Products whose stock chip is not "ok", fewest first; equal stocks keep
+// their document order.
 export function lowProducts(products) {
   return products
-    .filter((p) => p.qty <= LOW_STOCK)
+    .filter((p) => stockKind(p.qty) !== 'ok')
     .sort((a, b) => Number(a.qty) - Number(b.qty));
 }
 

@@ -1,18 +1,17 @@
-import { pageHead, panel } from '../markup.js';
 import { bx, state, tr } from '../state.js';
-import { addButton, bindAddButtons } from './add-form.js';
+import { bindAddButtons } from './add-form.js';
 import { partyPage } from './party-page.js';
-import { FOLD_ROWS, bindFold, foldedTable } from './row-fold.js';
+import { FOLD_ROWS, bindFold } from './row-fold.js';
 import { salesTable } from './sales-table.js';
-import { simpleCrud } from './simple-crud.js';
+import { listPage, simpleCrud } from './simple-crud.js';
 
 // Each page takes how many of its latest rows to draw.
 export const purchase = (shown) => simpleCrud('purchases', tr('purchase'),
   bx('সরবরাহকারী থেকে অ্যালুমিনিয়াম, গ্লাস ও ফিটিংস ক্রয়', 'Purchase aluminium, glass and fittings from suppliers'),
   state.db.purchases, ['date', 'supplier', 'product', 'qty', 'total'], shown);
 
-export const sales = (shown = FOLD_ROWS) => pageHead(tr('sales'), bx('বিক্রি, পরিশোধ ও বাকি হিসাব', 'Sales, payment and due accounts'), addButton('sales'))
-  + panel(foldedTable(state.db.sales, shown, salesTable));
+export const sales = (shown = FOLD_ROWS) => listPage('sales', tr('sales'),
+  bx('বিক্রি, পরিশোধ ও বাকি হিসাব', 'Sales, payment and due accounts'), state.db.sales, shown, salesTable);
 
 export const customers = (shown) => partyPage('customers', tr('customers'),
   bx('গ্রাহকের যোগাযোগ ও বাকি', 'Customer contact and dues'), state.db.customers, shown);
@@ -28,8 +27,5 @@ const LEDGER_PAGES = { purchase, sales, customers, suppliers, expenses };
 
 export function bindLedger(main) {
   bindAddButtons(main);
-  bindFold(main, (shown) => {
-    main.innerHTML = LEDGER_PAGES[state.page](shown);
-    bindLedger(main);
-  });
+  bindFold(main, LEDGER_PAGES[state.page], bindLedger);
 }

@@ -1,8 +1,8 @@
 import { esc } from '../html.js';
-import { pageHead, panel, table } from '../markup.js';
+import { table } from '../markup.js';
 import { money, tr } from '../state.js';
-import { addButton } from './add-form.js';
-import { FOLD_ROWS, foldedTable } from './row-fold.js';
+import { FOLD_ROWS } from './row-fold.js';
+import { listPage } from './simple-crud.js';
 
 // The fourth column: a customer's area when it has one, else the due (which
 // suppliers, having no area, always show there).
@@ -18,6 +18,5 @@ export function partyTable(collection, records) {
 }
 
 export function partyPage(collection, title, subtitle, records, shown = FOLD_ROWS) {
-  return pageHead(title, subtitle, addButton(collection))
-    + panel(foldedTable(records, shown, (rows) => partyTable(collection, rows)));
+  return listPage(collection, title, subtitle, records, shown, (rows) => partyTable(collection, rows));
 }

@@ -1,6 +1,5 @@
 import { numberOf, sumOf } from './sums.js';
-
-export const CATEGORIES = ['profile', 'glass', 'fittings'];
+import { PRODUCT_CATEGORIES } from './product-records.js';
 
 // Each product name (Bengali or English) to the first product carrying it.
 function productsByName(products) {
@@ -34,7 +33,7 @@ export function estimatedProfit(db) {
 
 // Stock quantity (units added as stored) and value at selling price per category.
 export function stockByCategory(products) {
-  return CATEGORIES.map((category) => {
+  return PRODUCT_CATEGORIES.map((category) => {
     const own = products.filter((p) => p.category === category);
     return { category, qty: sumOf(own, 'qty'), value: stockSum(own, 'sell') };
   });

@@ -19,9 +19,13 @@ export function foldedTable(records, shown, tableOf) {
   return (hidden ? foldBar(records.length, rows.length, hidden) : '') + tableOf(rows);
 }
 
-// Wires the bar's buttons to draw the page again with more rows shown.
-export function bindFold(main, redraw) {
+// Wires the bar's buttons to draw the page again (`build`, then `bind`) with
+// more rows shown.
+export function bindFold(main, build, bind) {
   for (const button of main.querySelectorAll('[data-unfold]')) {
-    button.addEventListener('click', () => redraw(Number(button.dataset.unfold)));
+    button.addEventListener('click', () => {
+      main.innerHTML = build(Number(button.dataset.unfold));
+      bind(main);
+    });
   }
 }

@@ -15,8 +15,12 @@ export function crudTable(records, columns) {
   return table(columns.map((key) => tr(key)), rows.join(''));
 }
 
-// A list page over one collection with its add button.
+// A list page over one collection: its head with the add button, then the
+// latest `shown` records drawn by `tableOf`.
+export function listPage(collection, title, subtitle, records, shown, tableOf) {
+  return pageHead(title, subtitle, addButton(collection)) + panel(foldedTable(records, shown, tableOf));
+}
+
 export function simpleCrud(collection, title, subtitle, records, columns, shown = FOLD_ROWS) {
-  return pageHead(title, subtitle, addButton(collection))
-    + panel(foldedTable(records, shown, (rows) => crudTable(rows, columns)));
+  return listPage(collection, title, subtitle, records, shown, (rows) => crudTable(rows, columns));
 }
