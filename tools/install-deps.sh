@@ -5,8 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="build-essential cmake pkg-config libboost1.81-dev libgtest-dev iproute2 util-linux
-  nodejs npm curl ca-certificates chromium fonts-noto-core xvfb xauth
+PACKAGES="build-essential cmake libboost1.81-dev libgtest-dev iproute2 util-linux
+  nodejs npm curl ca-certificates chromium fonts-noto-core
   g++-mingw-w64-x86-64-posix wine nsis icoutils librsvg2-bin wrk nginx-light"
 
 missing=""
