@@ -36,7 +36,6 @@ constexpr std::size_t READ_CHUNK = 4096;
 constexpr std::chrono::milliseconds QUIET_POLL{50};
 constexpr std::chrono::seconds LINGER_LIMIT{1};
 constexpr std::chrono::milliseconds ACCEPT_RETRY{50};
-constexpr std::string_view PLAIN_TEXT = "text/plain; charset=utf-8";
 
 // What the connections share with the server: the tree, the open connections
 // (so close() can drop them) and the request activity that waitForQuiet reads.
@@ -246,17 +245,14 @@ struct HttpServer::Impl {
         net::steady_timer pause;
     };
     std::optional<Listener> listener;
-    tcp::acceptor& acceptor;
-    net::steady_timer& acceptPause;
     std::vector<std::thread> threads;
     std::size_t nextLoop = 0;
     bool closed = false;
 
-    Impl()
-        : loops(newLoops()),
-          listener(std::in_place, *loops.front()),
-          acceptor(listener->acceptor),
-          acceptPause(listener->pause) {}
+    Impl() {
+        loops.push_back(std::make_unique<Loop>(1));
+        listener.emplace(*loops.front());
+    }
 
     // The first loop goes first: its pending accept holds a socket of another
     // loop, which must still exist then.
@@ -268,20 +264,14 @@ struct HttpServer::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    static std::vector<std::unique_ptr<Loop>> newLoops() {
-        std::vector<std::unique_ptr<Loop>> first;
-        first.push_back(std::make_unique<Loop>(1));
-        return first;
-    }
-
     void accept() {
         nextLoop = (nextLoop + 1) % loops.size();
-        acceptor.async_accept(*loops[nextLoop], [this](beast::error_code ec, tcp::socket socket) {
-            if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+        listener->acceptor.async_accept(*loops[nextLoop], [this](beast::error_code ec, tcp::socket socket) {
+            if (ec == net::error::operation_aborted || !listener->acceptor.is_open()) return;
             if (ec) {
                 // Out of descriptors or the like: try again shortly rather than spin.
-                acceptPause.expires_after(ACCEPT_RETRY);
-                acceptPause.async_wait([this](beast::error_code waitError) {
+                listener->pause.expires_after(ACCEPT_RETRY);
+                listener->pause.async_wait([this](beast::error_code waitError) {
                     if (!waitError) accept();
                 });
                 return;
@@ -319,7 +309,7 @@ bool HttpServer::listen(std::string_view host, std::uint16_t port) {
     const auto address = net::ip::make_address(std::string(host), ec);
     if (ec) return false;
     const tcp::endpoint endpoint(address, port);
-    auto& acceptor = impl_->acceptor;
+    auto& acceptor = impl_->listener->acceptor;
     acceptor.open(endpoint.protocol(), ec);
     if (ec) return false;
     const auto socket = static_cast<platform::NativeSocket>(acceptor.native_handle());
@@ -337,7 +327,7 @@ bool HttpServer::listen(std::string_view host, std::uint16_t port) {
 
 std::uint16_t HttpServer::port() const {
     beast::error_code ec;
-    const auto endpoint = impl_->acceptor.local_endpoint(ec);
+    const auto endpoint = impl_->listener->acceptor.local_endpoint(ec);
     return ec ? 0 : endpoint.port();
 }
 
@@ -366,7 +356,7 @@ void HttpServer::close() {
     for (auto& loop : impl_->loops) loop->stop();
     for (auto& thread : impl_->threads) thread.join();
     beast::error_code ignored;
-    impl_->acceptor.close(ignored);
+    impl_->listener->acceptor.close(ignored);
     const std::lock_guard lock(impl_->shared.sessionsMutex);
     for (Session* session : impl_->shared.sessions) session->drop();
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::string_view PLAIN_TEXT = "text/plain; charset=utf-8";
 constexpr std::string_view DEFAULT_TYPE = "application/octet-stream";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 12> TYPES = {{

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+inline constexpr std::string_view PLAIN_TEXT = "text/plain; charset=utf-8";
 inline constexpr std::string_view NOT_FOUND_BODY = "404 page not found\n";
 inline constexpr std::string_view INDEX_PATH = "/index.html";
 // Longer targets are never names of the tree; they find nothing.

@@ -1,5 +1,7 @@
 #include "browser_windows.hpp"
 
+#include "path_text.hpp"
+
 #include <algorithm>
 
 namespace {
@@ -27,40 +29,11 @@ std::wstring cleanWindowsPath(std::wstring_view path) {
     std::wstring text(path);
     std::replace(text.begin(), text.end(), L'/', SEPARATOR);
     const std::size_t volume = volumeLength(text);
-    const std::wstring_view rest = std::wstring_view(text).substr(volume);
-    const bool rooted = !rest.empty() && rest.front() == SEPARATOR;
-
-    std::vector<std::wstring_view> parts;
-    std::size_t start = 0;
-    while (start <= rest.size()) {
-        const std::size_t end = std::min(rest.find(SEPARATOR, start), rest.size());
-        const std::wstring_view part = rest.substr(start, end - start);
-        if (part == L"..") {
-            if (!parts.empty() && parts.back() != L"..") parts.pop_back();
-            else if (!rooted) parts.push_back(part);
-        } else if (!part.empty() && part != L".") {
-            parts.push_back(part);
-        }
-        start = end + 1;
-    }
-
-    std::wstring cleaned = text.substr(0, volume);
-    if (rooted) cleaned += SEPARATOR;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) cleaned += SEPARATOR;
-        cleaned += parts[i];
-    }
-    if (parts.empty() && !rooted) cleaned += L'.';
-    return cleaned;
+    return text.substr(0, volume) + cleanPathText(std::wstring_view(text).substr(volume), SEPARATOR);
 }
 
 std::wstring joinWindowsPath(std::initializer_list<std::wstring_view> elements) {
-    std::wstring joined;
-    for (const std::wstring_view element : elements) {
-        if (element.empty()) continue;
-        if (!joined.empty()) joined += SEPARATOR;
-        joined += element;
-    }
+    const std::wstring joined = joinText(elements, SEPARATOR);
     return joined.empty() ? joined : cleanWindowsPath(joined);
 }
 
